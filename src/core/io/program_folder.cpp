@@ -1,0 +1,37 @@
+#include "io/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vellumo {
+
+QString ProgramFolder()
+{
+    // A build tree keeps the data beside the executable; an installed program finds it under
+    // the installation prefix.
+    const QString beside = QCoreApplication::applicationDirPath();
+    if (!beside.isEmpty() && QFileInfo::exists(beside + u"/Example_Page.k62m"_s)) {
+        return beside;
+    }
+    const QString installed = QStringLiteral(VELLUMO_INSTALLED_DATA_DIR);
+    if (QFileInfo::exists(installed)) {
+        return installed;
+    }
+    return beside;
+}
+
+QString PreviewFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::tempPath() + u"/vellumo-dtp"_s;
+    }
+    QDir().mkpath(folder);
+    return folder;
+}
+
+}  // namespace vellumo

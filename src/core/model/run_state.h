@@ -1,0 +1,69 @@
+// The values of the running program that several windows share and that are never saved:
+// the slot under edit, which lists exist, file paths, pending actions and the switches of
+// page generation. One instance lives for the whole process.
+#pragma once
+
+#include "model/page_document.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace vellumo {
+
+// A point or distance on the canvas, in twips.
+struct CanvasPoint {
+    double X = 0;
+    double Y = 0;
+    friend bool operator==(const CanvasPoint&, const CanvasPoint&) = default;
+};
+
+// The last mouse-up on an empty part of the page, with the scale of that moment.
+struct PagePoint {
+    CanvasPoint Point;
+    std::int16_t TwipsPerPixel = 0;
+    friend bool operator==(const PagePoint&, const PagePoint&) = default;
+};
+
+struct RunState {
+    std::int16_t TxtIndex = 0;
+    std::int16_t ImgIndex = 0;
+    Flag TextActive = kFalse;  // -1: the text slot is selected, 0: the image slot
+    float ZoomFactor = 1.0F;
+    std::int16_t TwipsPerPixel = 15;
+    Flag TextBoxesExist = kFalse;
+    Flag TextClassesExist = kFalse;
+    Flag ImageBoxesExist = kFalse;
+    Flag PasteAvailable = kFalse;
+    PagePoint LastPagePoint;
+    CanvasPoint PopupOffset;
+    Flag ListShowsTextBoxes = kFalse;
+    Flag ImageListOpen = kFalse;
+    QString CurrentFilePath;
+    QString LastOpenPath;
+    QString HtmlFileName;
+    QString LastCssOpenPath;
+    QString LastCssSavePath;
+    QString CaptionBase = kProgramTitle;
+    QString ZoomSuffix;
+    Flag SaveAsRequested = kFalse;
+    Flag ExamplePending = kFalse;
+    Flag CommandLineOpen = kFalse;
+    Flag OpenAfterPrompt = kFalse;
+    Flag QuitConfirmed = kFalse;
+    QString HelpPage;
+    QString BuildNumber = QStringLiteral("029");
+    QString NumberLocale = QStringLiteral("UK/USA");
+    std::int16_t SavedGridSize = 0;
+    Flag BoxPreviewMode = kFalse;
+    Flag UseWebImagePath = kTrue;
+    Flag EmbedStyleSheet = kTrue;
+    Flag UseEditedStyleSheet = kFalse;
+    std::int16_t ColourTarget = 0;
+    QString StyleSheetText;
+    QString PageHtmlText;
+    // The main window caption is always CaptionBase followed by ZoomSuffix.
+    QString MainCaption() const { return CaptionBase + ZoomSuffix; }
+};
+
+}  // namespace vellumo
