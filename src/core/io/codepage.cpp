@@ -39,8 +39,7 @@ void AppendEscape(QString& out, char32_t codePoint, EscapeStyle style)
 }
 
 // Calls emit(codePoint) for each code point; a lone surrogate counts as its own code point.
-template <typename Emit>
-void ForEachCodePoint(QStringView text, Emit emit)
+template <typename Emit> void ForEachCodePoint(QStringView text, Emit emit)
 {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {

@@ -16,8 +16,8 @@ using Flag = std::int16_t;
 constexpr Flag kTrue = -1;
 constexpr Flag kFalse = 0;
 
-constexpr int kSlotCount = 50;        // text slots and image slots on a page
-constexpr int kClipboardSlot = 50;    // TextItem record holding copied properties
+constexpr int kSlotCount = 50;              // text slots and image slots on a page
+constexpr int kClipboardSlot = 50;          // TextItem record holding copied properties
 constexpr std::int16_t kClassLeft = 13333;  // Left of a text class
 
 // The geometry of a slot that holds nothing.

@@ -94,8 +94,8 @@ Message StartsWithDigitMessage(SlotFamily family)
 Message DuplicateNameMessage(SlotFamily family, const QString& typed, const QString& clashing)
 {
     const QString shown = family == SlotFamily::Text ? typed : clashing;
-    return {u"Duplicate Name"_s,
-            u"There is already a box named \""_s + shown + u"\".\r\nPlease choose a different name"_s};
+    return {u"Duplicate Name"_s, u"There is already a box named \""_s + shown +
+                                     u"\".\r\nPlease choose a different name"_s};
 }
 
 void DeleteTextSlot(PageDocument& doc, int slot)
