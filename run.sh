@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Vellumo DTP. Arguments are passed to the program.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+scripts/setup.sh
+if [ -x build/bin/vellumo-dtp ]; then
+  # The embedded browser view refuses to start its sandbox as root.
+  if [ "$(id -u)" -eq 0 ]; then
+    export QTWEBENGINE_DISABLE_SANDBOX=1
+  fi
+  exec build/bin/vellumo-dtp "$@"
+fi
+exec build/bin/vellumo-export --help
