@@ -1,0 +1,105 @@
+#include "project/project_writer.h"
+
+#include "io/codepage.h"
+#include "model/content_form.h"
+#include "project/project_layout.h"
+#include "project/project_text.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vellumo {
+namespace {
+
+// Appends the items of a document, in the order VisitProject gives them.
+class RecordWriter {
+  public:
+    explicit RecordWriter(QByteArray& out) : out_(out) {}
+
+    void Text(const QString& text)
+    {
+        Separate();
+        out_ += '"';
+        // After escaping, every character is one the code page holds and none is a quote.
+        out_ += EncodeCp1252(EscapeProjectText(text));
+        out_ += '"';
+    }
+    void Int16(std::int16_t value) { Number(value); }
+    void Int32(std::int32_t value) { Number(value); }
+    // The quote-free form is built from Content itself, so a ContentForFile that was not
+    // rebuilt after an edit can never lose text.
+    void Story(const TextItem& item) { Text(StoryToFileForm(item.Content)); }
+    void PageHeight(float height) { Number(PageHeightForFile(height)); }
+    void Signature() { Text(kProjectSignature); }
+    void UnusedText() { Text({}); }
+    void UnusedNumber() { Number(0); }
+    void EndRecord()
+    {
+        out_ += "\r\n";
+        firstInRecord_ = true;
+    }
+
+  private:
+    void Separate()
+    {
+        if (!firstInRecord_) {
+            out_ += ',';
+        }
+        firstInRecord_ = false;
+    }
+    void Number(std::int32_t value)
+    {
+        Separate();
+        out_ += QByteArray::number(value);
+    }
+
+    QByteArray& out_;
+    bool firstInRecord_ = true;
+};
+
+qsizetype EstimatedSize(const PageDocument& doc)
+{
+    constexpr qsizetype kBytesPerEmptyRecord = 256;
+    qsizetype size = kRecordCount * kBytesPerEmptyRecord;
+    for (int i = 0; i < kSlotCount; ++i) {
+        size += doc.TextItems[i].Content.size() + doc.ImageItems[i].ImageFile.size();
+    }
+    return size;
+}
+
+}  // namespace
+
+std::int16_t PageHeightForFile(float pageHeight)
+{
+    constexpr float kNewPageHeight = 1000;
+    if (std::isnan(pageHeight)) {
+        return kNewPageHeight;
+    }
+    // nearbyint rounds halves to even in the default rounding mode.
+    const float rounded = std::nearbyint(pageHeight);
+    constexpr auto kLowest = std::numeric_limits<std::int16_t>::min();
+    constexpr auto kHighest = std::numeric_limits<std::int16_t>::max();
+    if (rounded <= kLowest) {
+        return kLowest;
+    }
+    if (rounded >= kHighest) {
+        return kHighest;
+    }
+    return static_cast<std::int16_t>(rounded);
+}
+
+QByteArray ProjectFileBytes(const PageDocument& doc)
+{
+    QByteArray out;
+    out.reserve(EstimatedSize(doc));
+    RecordWriter writer(out);
+    VisitProject(doc, writer);
+    return out;
+}
+
+WriteResult SaveProjectFile(const PageDocument& doc, const QString& path)
+{
+    return WriteFileAtomically(path, ProjectFileBytes(doc));
+}
+
+}  // namespace vellumo
