@@ -13,7 +13,9 @@ WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly)) {
         return {file.errorString()};
     }
-    if (file.write(bytes) != bytes.size()) {
+    // Flushed here because commit() does not report a short write of its buffer (a full disk,
+    // a file size limit) and would put the cut-off file in place of the previous one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return {reason.isEmpty() ? u"The file could not be written completely."_s : reason};
