@@ -11,6 +11,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Failed comparisons show the text with its line breaks visible instead of a list of bytes.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toUtf8().replace("\r", "\\r").replace("\n", "\\n\n").toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* os)
+{
+    PrintTo(QString::fromLatin1(bytes), os);
+}
+
 namespace vellumo::testing {
 
 using namespace Qt::Literals::StringLiterals;
