@@ -1,0 +1,163 @@
+#include "canvas/canvas_keys.h"
+
+#include "canvas/auto_height.h"
+#include "canvas/canvas_items.h"
+#include "canvas/canvas_layout.h"
+#include "canvas/canvas_scale.h"
+#include "canvas/canvas_stacking.h"
+#include "canvas/focused_box.h"
+#include "canvas/snapping.h"
+#include "canvas/zoom_grid.h"
+#include "model/page_rules.h"
+
+namespace vellumo {
+namespace {
+
+constexpr int kLastSlot = kSlotCount - 1;
+
+bool IsArrow(CanvasKey key)
+{
+    return key == CanvasKey::Up || key == CanvasKey::Down || key == CanvasKey::Left ||
+           key == CanvasKey::Right;
+}
+
+bool NudgeableTextBox(const PageDocument& doc, const RunState& run)
+{
+    if (run.TextActive != kTrue || !IsSlotIndex(run.TxtIndex)) {
+        return false;
+    }
+    const TextItem& item = doc.TextItems[run.TxtIndex];
+    return IsTextBox(item) && item.Locked == kFalse;
+}
+
+bool NudgeableImageBox(const PageDocument& doc, const RunState& run)
+{
+    if (run.TextActive != kFalse || !IsSlotIndex(run.ImgIndex)) {
+        return false;
+    }
+    const ImageItem& item = doc.ImageItems[run.ImgIndex];
+    return item.Placed && item.Locked == kFalse && doc.ImageItems[0].Placed;
+}
+
+void MoveByArrow(CanvasModel& model, CanvasItem& item, CanvasKey key, double step)
+{
+    const double dx = key == CanvasKey::Left ? -step : key == CanvasKey::Right ? step : 0;
+    const double dy = key == CanvasKey::Up ? -step : key == CanvasKey::Down ? step : 0;
+    MoveItem(model, item, item.Rect.Left + dx, item.Rect.Top + dy);
+}
+
+void ResizeByArrow(CanvasModel& model, CanvasItem& item, CanvasKey key, double step)
+{
+    if (key == CanvasKey::Left || key == CanvasKey::Right) {
+        SetItemWidth(model, item, item.Rect.Width + (key == CanvasKey::Right ? step : -step));
+    } else {
+        SetItemHeight(model, item, item.Rect.Height + (key == CanvasKey::Down ? step : -step));
+    }
+}
+
+void TextBoxKey(PageDocument& doc, RunState& run, CanvasModel& model, CanvasKey key,
+                KeyModifiers modifiers)
+{
+    const int slot = run.TxtIndex;
+    CanvasHitFrame& frame = model.ImgText[slot];
+    const double step = CanvasScale(run);
+    const double widthBefore = frame.Rect.Width;
+    const bool move = IsArrow(key) && modifiers.None();
+    const bool resize = IsArrow(key) && modifiers.CtrlOnly();
+    if (move) {
+        MoveByArrow(model, frame, key, step);
+    } else if (resize) {
+        ResizeByArrow(model, frame, key, step);
+    }
+    HoldPositionInsidePage(model, frame, PageBoundsOf(doc, run));
+    LabelToHitFramePosition(model, slot);
+    PlaceFocusMarker(model, TopLeftOf(frame));
+    StoreTextItemFrom(doc.TextItems[slot], frame, CanvasScale(run));
+    if (move || resize) {
+        if (frame.Rect.Width != widthBefore && doc.TextItems[slot].AutoHeight == 1) {
+            EstimateAutoHeight(doc, run, model);
+        }
+        DrawFocusedTextBoxUnconditionally(doc, run, model);
+    }
+}
+
+void ImageBoxKey(PageDocument& doc, RunState& run, CanvasModel& model, CanvasKey key)
+{
+    CanvasPicture& box = model.ImgImage[run.ImgIndex];
+    if (IsArrow(key)) {
+        MoveByArrow(model, box, key, CanvasScale(run));
+    }
+    HoldPositionInsidePage(model, box, PageBoundsOf(doc, run));
+    PlaceFocusMarker(model, TopLeftOf(box));
+    ImageItem& item = doc.ImageItems[run.ImgIndex];
+    item.Top = PageValue32(box.Rect.Top, CanvasScale(run));
+    item.Left = PageValue16(box.Rect.Left, CanvasScale(run));
+}
+
+}  // namespace
+
+void RestartTabWalk(CanvasModel& model)
+{
+    model.TabPosition = -1;
+}
+
+bool StepTab(const PageDocument& doc, RunState& run, CanvasModel& model)
+{
+    int position = model.TabPosition + 1;
+    if (!IsSlotIndex(position)) {
+        position = 0;
+    }
+    model.TabPosition = position;
+    const bool text = run.TextActive == kTrue;
+    const bool image = run.TextActive == kFalse;
+    const bool placed = text    ? doc.TextItems[position].Placed
+                        : image ? doc.ImageItems[position].Placed
+                                : false;
+    if (!placed) {
+        RestartTabWalk(model);
+        return false;
+    }
+    CanvasItem& target = text ? static_cast<CanvasItem&>(model.ImgText[position])
+                              : static_cast<CanvasItem&>(model.ImgImage[position]);
+    if (text) {
+        run.TxtIndex = static_cast<std::int16_t>(position);
+    } else {
+        run.ImgIndex = static_cast<std::int16_t>(position);
+    }
+    PlaceFocusMarker(model, TopLeftOf(target));
+    BringToFront(model, model.ShpFocus);
+    BringToFront(model, target);
+    if (position == kLastSlot) {
+        RestartTabWalk(model);
+    }
+    return true;
+}
+
+CanvasFollowUp HandleCanvasKey(PageDocument& doc, RunState& run, CanvasModel& model, CanvasKey key,
+                               KeyModifiers modifiers)
+{
+    CanvasFollowUp follow;
+    if (key == CanvasKey::Tab) {
+        follow.CloseColourMixer = true;
+        if (!StepTab(doc, run, model)) {
+            return follow;
+        }
+        follow.RefreshBoxPreview = run.BoxPreviewMode == kTrue;
+    }
+    if (key == CanvasKey::F9) {
+        ToggleGrid(doc, run, model);
+    }
+    follow.PreviewPage = key == CanvasKey::F12;
+    follow.SaveProject = key == CanvasKey::S && modifiers.CtrlOnly();
+    if (NudgeableTextBox(doc, run)) {
+        TextBoxKey(doc, run, model, key, modifiers);
+        follow.LoadTextDialog = true;
+    } else if (NudgeableImageBox(doc, run)) {
+        ImageBoxKey(doc, run, model, key);
+        follow.LoadImageDialog = true;
+    }
+    follow.ShowMainHelp = key == CanvasKey::F1;
+    return follow;
+}
+
+}  // namespace vellumo

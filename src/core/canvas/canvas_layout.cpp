@@ -1,0 +1,139 @@
+#include "canvas/canvas_layout.h"
+
+#include "canvas/canvas_items.h"
+#include "canvas/canvas_scale.h"
+#include "canvas/canvas_stacking.h"
+#include "canvas/focused_box.h"
+#include "canvas/label_style.h"
+#include "canvas/zoom_grid.h"
+#include "model/page_rules.h"
+
+namespace vellumo {
+namespace {
+
+void RelayoutTextSlots(const PageDocument& doc, const RunState& run, CanvasModel& model)
+{
+    for (int i = 0; i < kSlotCount; ++i) {
+        const TextItem& item = doc.TextItems[i];
+        if (IsFreeGeometry(item.Top, item.Left, item.Height, item.Width)) {
+            continue;
+        }
+        PlaceTextSlotItems(doc, run, model, i);
+        SetLabelPointSize(model, model.LblText[i], LabelPointSize(item.FontSize, run.ZoomFactor));
+        BringToFront(model, model.ImgText[i]);
+    }
+}
+
+void RelayoutImageSlots(const PageDocument& doc, const RunState& run, CanvasModel& model,
+                        const PictureProbe& probe)
+{
+    const int scale = CanvasScale(run);
+    for (int i = 0; i < kSlotCount; ++i) {
+        const ImageItem& item = doc.ImageItems[i];
+        if (IsFreeGeometry(item.Top, item.Left, item.Height, item.Width)) {
+            continue;
+        }
+        SetItemRect(model, model.ImgImage[i], CanvasRectOf(item, scale));
+        ReloadPicture(model, model.ImgImage[i], item.ImageFile, probe);
+    }
+}
+
+}  // namespace
+
+TwipRect CanvasRectOf(const TextItem& item, int twipsPerPixel)
+{
+    return {ToCanvas(item.Left, twipsPerPixel), ToCanvas(item.Top, twipsPerPixel),
+            ToCanvas(item.Width, twipsPerPixel), ToCanvas(item.Height, twipsPerPixel)};
+}
+
+TwipRect CanvasRectOf(const ImageItem& item, int twipsPerPixel)
+{
+    return {ToCanvas(item.Left, twipsPerPixel), ToCanvas(item.Top, twipsPerPixel),
+            ToCanvas(item.Width, twipsPerPixel), ToCanvas(item.Height, twipsPerPixel)};
+}
+
+void PlaceFocusMarker(CanvasModel& model, CanvasPoint point)
+{
+    MoveItem(model, model.ShpFocus, point.X, point.Y);
+    SetItemVisible(model, model.ShpFocus, true);
+}
+
+void SelectWithFocusMarker(CanvasModel& model, CanvasPoint point, RgbColor colour)
+{
+    SetItemFill(model, model.ShpFocus, colour);
+    PlaceFocusMarker(model, point);
+    BringToFront(model, model.ShpFocus);
+}
+
+void PlaceTextSlotItems(const PageDocument& doc, const RunState& run, CanvasModel& model, int slot)
+{
+    SetItemRect(model, model.ImgText[slot], CanvasRectOf(doc.TextItems[slot], CanvasScale(run)));
+    LabelToHitFrame(model, slot);
+}
+
+void LabelToHitFrame(CanvasModel& model, int slot)
+{
+    SetItemRect(model, model.LblText[slot], model.ImgText[slot].Rect);
+}
+
+void LabelToHitFramePosition(CanvasModel& model, int slot)
+{
+    const TwipRect& frame = model.ImgText[slot].Rect;
+    MoveItem(model, model.LblText[slot], frame.Left, frame.Top);
+}
+
+void RelayoutCanvas(PageDocument& doc, RunState& run, CanvasModel& model, const PictureProbe& probe)
+{
+    ApplyPageSize(doc, run, model);
+    RelayoutTextSlots(doc, run, model);
+    RelayoutImageSlots(doc, run, model, probe);
+    if (run.TextActive == kTrue && IsSlotIndex(run.TxtIndex)) {
+        PlaceFocusMarker(model, TopLeftOf(model.ImgText[run.TxtIndex]));
+    } else if (run.TextActive != kTrue && IsSlotIndex(run.ImgIndex)) {
+        PlaceFocusMarker(model, TopLeftOf(model.ImgImage[run.ImgIndex]));
+    }
+    model.ForcedRedraw = true;
+    DrawFocusedTextBox(doc, run, model);
+}
+
+void StoreTextItemFrom(TextItem& item, const CanvasItem& frame, int twipsPerPixel)
+{
+    item.Top = PageValue32(frame.Rect.Top, twipsPerPixel);
+    item.Left = PageValue16(frame.Rect.Left, twipsPerPixel);
+    item.Height = PageValue32(frame.Rect.Height, twipsPerPixel);
+    item.Width = PageValue16(frame.Rect.Width, twipsPerPixel);
+}
+
+void StoreImageItemFrom(ImageItem& item, const CanvasItem& box, int twipsPerPixel)
+{
+    item.Top = PageValue32(box.Rect.Top, twipsPerPixel);
+    item.Left = PageValue16(box.Rect.Left, twipsPerPixel);
+    item.Height = PageValue32(box.Rect.Height, twipsPerPixel);
+    item.Width = PageValue16(box.Rect.Width, twipsPerPixel);
+}
+
+void StoreTextBoxGeometry(PageDocument& doc, const RunState& run, CanvasModel& model)
+{
+    const int slot = run.TxtIndex;
+    if (!IsSlotIndex(slot)) {
+        return;
+    }
+    PlaceFocusMarker(model, TopLeftOf(model.ImgText[slot]));
+    LabelToHitFrame(model, slot);
+    StoreTextItemFrom(doc.TextItems[slot], model.ImgText[slot], CanvasScale(run));
+}
+
+void StoreImageBoxGeometry(PageDocument& doc, const RunState& run, CanvasModel& model)
+{
+    const int slot = run.ImgIndex;
+    if (!IsSlotIndex(slot)) {
+        return;
+    }
+    const CanvasItem& box = model.ImgImage[slot];
+    PlaceFocusMarker(model, TopLeftOf(box));
+    ImageItem& item = doc.ImageItems[slot];
+    item.Top = PageValue32(box.Rect.Top, CanvasScale(run));
+    item.Left = PageValue16(box.Rect.Left, CanvasScale(run));
+}
+
+}  // namespace vellumo

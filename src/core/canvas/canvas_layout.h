@@ -1,0 +1,44 @@
+// Laying boxes out on the canvas from the page document and writing canvas geometry back.
+#pragma once
+
+#include "canvas/canvas_model.h"
+#include "canvas/canvas_pictures.h"
+#include "model/page_document.h"
+#include "model/run_state.h"
+
+namespace vellumo {
+
+// (Left, Top, Width, Height) × TwipsPerPixel.
+TwipRect CanvasRectOf(const TextItem& item, int twipsPerPixel);
+TwipRect CanvasRectOf(const ImageItem& item, int twipsPerPixel);
+
+// The focus marker's top-left corner on a point; the marker shows.
+void PlaceFocusMarker(CanvasModel& model, CanvasPoint point);
+// A selection: the marker takes the colour, goes to the point and comes to the front.
+void SelectWithFocusMarker(CanvasModel& model, CanvasPoint point, RgbColor colour);
+
+// Hit frame and label of text slot `slot` on its stored geometry.
+void PlaceTextSlotItems(const PageDocument& doc, const RunState& run, CanvasModel& model, int slot);
+// The label on its hit frame's rectangle (or only on its position).
+void LabelToHitFrame(CanvasModel& model, int slot);
+void LabelToHitFramePosition(CanvasModel& model, int slot);
+
+// Re-places every slot that is not never placed from the page document, reloads the pictures,
+// puts the focus marker on the selection and redraws the focused display, forced. The caller
+// closes the image box dialog and the text editor.
+void RelayoutCanvas(PageDocument& doc, RunState& run, CanvasModel& model,
+                    const PictureProbe& probe);
+
+// Text slot TxtIndex: the focus marker and the label follow the hit frame, whose rectangle is
+// stored into Top, Left, Height and Width. The caller reloads the text dialog.
+void StoreTextBoxGeometry(PageDocument& doc, const RunState& run, CanvasModel& model);
+
+// Image slot ImgIndex: the focus marker follows the image box, whose Top and Left are stored.
+// The caller reloads the image dialog.
+void StoreImageBoxGeometry(PageDocument& doc, const RunState& run, CanvasModel& model);
+
+// All four values of a text or image slot from its canvas item.
+void StoreTextItemFrom(TextItem& item, const CanvasItem& frame, int twipsPerPixel);
+void StoreImageItemFrom(ImageItem& item, const CanvasItem& box, int twipsPerPixel);
+
+}  // namespace vellumo

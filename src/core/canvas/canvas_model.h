@@ -1,0 +1,182 @@
+// The page view as data: the fixed pool of canvas items with their rectangles in twips, their
+// fills, outlines and visibility, one stacking order, and the values the page view keeps while
+// the program runs. The widget that shows the page only paints this model (15 twips to the
+// screen pixel) and forwards mouse and key events to the canvas functions.
+#pragma once
+
+#include "model/page_document.h"
+#include "model/run_state.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace vellumo {
+
+constexpr int kVertLineCount = 24;
+constexpr int kHorizLineCount = 120;
+
+// Items that are not on the page are moved this far right (or down, for horizontal lines):
+// beyond the widest page, 1200 pixels at the largest scale of 22 twips per pixel.
+constexpr double kParkX = 240000;
+// Text classes have no position; their items wait here, off the page at every zoom.
+constexpr double kClassParkX = 200000;
+constexpr double kFocusMarkerSize = 180;  // 12 × 12 screen pixels at every zoom
+
+inline constexpr RgbColor kGridColor{192, 192, 192};
+inline constexpr RgbColor kMarginColor{0, 0, 255};
+inline constexpr RgbColor kTextFocusColor{255, 0, 0};
+inline constexpr RgbColor kImageFocusColor{0, 0, 255};
+inline constexpr RgbColor kWhite{255, 255, 255};
+inline constexpr RgbColor kBlack{0, 0, 0};
+
+// A rectangle on the canvas in twips. Lines are rectangles of zero width or height.
+struct TwipRect {
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+    friend bool operator==(const TwipRect&, const TwipRect&) = default;
+};
+
+enum class ItemKind : std::uint8_t {
+    VertLine,
+    Horizline,
+    ShpBorder,
+    ShpPadding,
+    LineLeftMargin,
+    LineTopMargin,
+    ImgImage,
+    LblText,
+    ShpFocus,
+    ImgText,
+};
+
+// One item of the pool; Index is the slot or line number for the item families.
+struct ItemId {
+    ItemKind Kind = ItemKind::ShpFocus;
+    int Index = 0;
+    friend bool operator==(const ItemId&, const ItemId&) = default;
+};
+
+struct CanvasItem {
+    TwipRect Rect;
+    bool Visible = true;
+    bool Filled = false;
+    RgbColor Fill;
+    bool Outlined = false;  // lines are drawn in their outline colour
+    RgbColor Outline;
+    std::int64_t Z = 0;  // stacking key: higher lies above
+};
+
+enum class LabelAlign : std::uint8_t { Left, Centre, Right };
+
+// LblText(i): the page-view text of text slot i. Its back colour is the item's fill; an
+// unfilled label is transparent.
+struct CanvasLabel : CanvasItem {
+    QString Text;
+    QString FontFace = QStringLiteral("Arial");
+    bool Bold = false;
+    bool Italic = false;
+    double PointSize = 12;
+    RgbColor ForeColor;
+    LabelAlign Align = LabelAlign::Left;
+};
+
+// ImgImage(i): the picture of image slot i, stretched to the rectangle. The core cannot read
+// pictures; it keeps the file the picture comes from and whether it was readable.
+struct CanvasPicture : CanvasItem {
+    QString PictureFile;
+    bool PictureLoaded = false;
+    QString ToolTip;
+};
+
+// ImgText(i): the transparent, outlined hit frame of text slot i that takes the mouse.
+struct CanvasHitFrame : CanvasItem {
+    QString ToolTip;
+};
+
+enum class PointerShape : std::uint8_t {
+    Arrow,
+    Move,            // four-way arrow
+    SizeHorizontal,  // width drag
+    SizeVertical,    // height drag
+    SizeDiagonal,    // width and height drag
+};
+
+// Drag modes chosen at mouse-down (`MouseState`).
+constexpr std::int16_t kDragMove = 5;
+constexpr std::int16_t kDragWidth = 9;
+constexpr std::int16_t kDragHeight = 7;
+constexpr std::int16_t kDragBoth = 8;
+
+// What a mouse event lands on.
+enum class TargetKind : std::uint8_t { None, TextBox, ImageBox, Page };
+
+struct CanvasTarget {
+    TargetKind Kind = TargetKind::None;
+    int Slot = -1;
+    friend bool operator==(const CanvasTarget&, const CanvasTarget&) = default;
+};
+
+// The page view's drag values: the mode and the press point inside the box, and the box size
+// at the press for the resize modes. They keep their values between drags.
+struct DragState {
+    std::int16_t MouseState = 0;
+    double Xstart = 0;
+    double Ystart = 0;
+    double ImageWidthX = 0;
+    double ImageHeightX = 0;
+    CanvasTarget Capture;  // the item that got the press receives moves and the release
+    CanvasTarget Pressed;  // the press target, to tell a click from a release elsewhere
+};
+
+// Rectangles whose look changed since the view last painted. The painter repaints them and
+// clears the log; when too many pile up the log asks for one full repaint instead.
+struct DamageLog {
+    std::vector<TwipRect> Rects;
+    bool All = true;
+};
+
+struct CanvasModel {
+    TwipRect View;  // the page view: left and top in the main window, size in twips
+    RgbColor ViewBackColor = kWhite;
+
+    std::array<CanvasItem, kVertLineCount> VertLine;
+    std::array<CanvasItem, kHorizLineCount> Horizline;
+    CanvasItem ShpBorder;
+    CanvasItem ShpPadding;
+    CanvasItem LineLeftMargin;
+    CanvasItem LineTopMargin;
+    std::array<CanvasPicture, kSlotCount> ImgImage;
+    std::array<CanvasLabel, kSlotCount> LblText;
+    CanvasItem ShpFocus;
+    std::array<CanvasHitFrame, kSlotCount> ImgText;
+
+    int LastFocusedText = -1;   // the text slot whose focused display was drawn last
+    bool ForcedRedraw = false;  // the next DrawFocusedTextBox redraws even the same slot
+    int TabPosition = 0;        // the slot the Tab key looked at last
+    DragState Drag;
+    PointerShape Pointer = PointerShape::Arrow;
+
+    std::int64_t TopZ = 0;     // highest stacking key handed out
+    std::int64_t BottomZ = 0;  // lowest stacking key handed out
+    DamageLog Damage;
+};
+
+// The pool as the view creates it: everything parked, boxes 150 × 150 page pixels at the
+// given scale, hit frames outlined, labels opaque white, the focus marker hidden, the items
+// stacked in their layers.
+CanvasModel NewCanvasModel(int twipsPerPixel);
+
+bool IsSlotIndex(int slot);
+
+CanvasItem& ItemAt(CanvasModel& model, ItemId id);
+const CanvasItem& ItemAt(const CanvasModel& model, ItemId id);
+
+// Every item of the pool, bottom layer first, in the order of creation.
+std::vector<ItemId> AllItemIds();
+
+}  // namespace vellumo

@@ -1,0 +1,77 @@
+#include "canvas/page_rebuild.h"
+
+#include "canvas/canvas_items.h"
+#include "canvas/canvas_layout.h"
+#include "canvas/canvas_scale.h"
+#include "canvas/canvas_stacking.h"
+#include "canvas/label_style.h"
+#include "canvas/zoom_grid.h"
+#include "model/content_form.h"
+#include "model/page_rules.h"
+#include "story/label_text.h"
+
+namespace vellumo {
+namespace {
+
+// One walk that deletes each carriage return; the character that moves into its place is
+// passed over unexamined, so of two carriage returns in a row the second stays.
+QString RemoveCarriageReturnsOnce(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r') {
+            out += text[i];
+        } else if (i + 1 < text.size()) {
+            out += text[++i];
+        }
+    }
+    return out;
+}
+
+void RebuildTextSlot(PageDocument& doc, const RunState& run, CanvasModel& model, int slot)
+{
+    TextItem& item = doc.TextItems[slot];
+    PlaceTextSlotItems(doc, run, model, slot);
+    item.Content = StoryFromFileForm(item.ContentForFile);
+    CanvasLabel& label = model.LblText[slot];
+    StyleLabel(model, label, item, run.ZoomFactor);
+    label.Text = RebuildLabelText(item.Content, item.ListState);
+    BringToFront(model, model.ImgText[slot]);
+}
+
+void RebuildImageSlot(const PageDocument& doc, const RunState& run, CanvasModel& model, int slot,
+                      const QString& programFolder, const PictureProbe& probe)
+{
+    const ImageItem& item = doc.ImageItems[slot];
+    CanvasPicture& box = model.ImgImage[slot];
+    SetItemRect(model, box, CanvasRectOf(item, CanvasScale(run)));
+    LoadPictureOrNone(model, box, RebuildPicturePath(item.ImageFile, programFolder), probe);
+}
+
+}  // namespace
+
+QString RebuildLabelText(QStringView content, int listMarkerKind)
+{
+    return MarkupToLabelText(RemoveCarriageReturnsOnce(content), listMarkerKind);
+}
+
+void RebuildPageView(PageDocument& doc, const RunState& run, CanvasModel& model,
+                     const QString& programFolder, const PictureProbe& probe)
+{
+    ApplyPageSize(doc, run, model);
+    for (int i = 0; i < kSlotCount; ++i) {
+        const TextItem& item = doc.TextItems[i];
+        if (!IsFreeGeometry(item.Top, item.Left, item.Height, item.Width)) {
+            RebuildTextSlot(doc, run, model, i);
+        }
+    }
+    for (int i = 0; i < kSlotCount; ++i) {
+        const ImageItem& item = doc.ImageItems[i];
+        if (!IsFreeGeometry(item.Top, item.Left, item.Height, item.Width)) {
+            RebuildImageSlot(doc, run, model, i, programFolder, probe);
+        }
+    }
+}
+
+}  // namespace vellumo

@@ -1,0 +1,26 @@
+// Putting a page that was just read from a project file onto the canvas.
+#pragma once
+
+#include "canvas/canvas_model.h"
+#include "canvas/canvas_pictures.h"
+#include "model/page_document.h"
+#include "model/run_state.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace vellumo {
+
+// The label text of a rebuilt box: the label conversion after one more carriage-return pass,
+// because the rebuild removes carriage returns twice.
+QString RebuildLabelText(QStringView content, int listMarkerKind);
+
+// Sizes and paints the view; for every text slot that is not never placed, places its hit frame
+// and label, rebuilds Content from ContentForFile, styles the label and gives it its text; for
+// every image slot that is not never placed, places its box and shows its picture: an example
+// picture from `programFolder`, none for a PNG, none when `probe` can't read it. The rebuild
+// goes on past every failure. The caller closes the image box dialog and the text editor.
+void RebuildPageView(PageDocument& doc, const RunState& run, CanvasModel& model,
+                     const QString& programFolder, const PictureProbe& probe);
+
+}  // namespace vellumo
