@@ -1,6 +1,6 @@
 #include "generate/page_html.h"
 
-#include "generate/text_append.h"
+#include "generate/text_builder.h"
 #include "model/page_rules.h"
 
 namespace vellumo {
@@ -32,68 +32,70 @@ ImageSource SourceFor(const PageDocument& doc, const RunState& run, const ImageI
     return {{}, image.ImageUrl};
 }
 
-void AppendHead(QString& out, const PageDocument& doc, const RunState& run)
+void AppendHead(TextBuilder& out, const PageDocument& doc, const RunState& run)
 {
-    out +=
-        doc.StandardsMode == kTrue
-            ? u"<!doctype html\r\n    PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\r\n\r\n"
-            : u"<!doctype html\r\n    PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n\r\n";
-    out += u"<html>\r\n\r\n<head>\r\n\r\n"
-           u"<meta name=\"generator\" content=\"Orvex Vellumo DTP V4\">\r\n\r\n"
-           u"<title>";
-    out += doc.PageTitle;
-    out += u"</title>\r\n\r\n";
-    if (run.EmbedStyleSheet == kTrue) {
-        out += u"<style type=\"text/css\">\r\n\r\n<!--\r\n\r\n";
-        out += run.StyleSheetText;
-        out += u"\r\n\r\n-->\r\n\r\n</style> \r\n\r\n";
+    if (doc.StandardsMode == kTrue) {
+        out.Add(u"<!doctype html\r\n    PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\r\n\r\n");
     } else {
-        out += u"<link type=\"text/css\" rel=\"stylesheet\" href=\"style1.css\">\r\n\r\n";
+        out.Add(
+            u"<!doctype html\r\n    PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n\r\n");
     }
-    out += u"</head>\r\n\r\n<body>\r\n\r\n";
+    out.Add(u"<html>\r\n\r\n<head>\r\n\r\n"
+            u"<meta name=\"generator\" content=\"Orvex Vellumo DTP V4\">\r\n\r\n"
+            u"<title>");
+    out.Add(doc.PageTitle);
+    out.Add(u"</title>\r\n\r\n");
+    if (run.EmbedStyleSheet == kTrue) {
+        out.Add(u"<style type=\"text/css\">\r\n\r\n<!--\r\n\r\n");
+        out.Add(run.StyleSheetText);
+        out.Add(u"\r\n\r\n-->\r\n\r\n</style> \r\n\r\n");
+    } else {
+        out.Add(u"<link type=\"text/css\" rel=\"stylesheet\" href=\"style1.css\">\r\n\r\n");
+    }
+    out.Add(u"</head>\r\n\r\n<body>\r\n\r\n");
 }
 
-void AppendTextBoxDiv(QString& out, const TextItem& item)
+void AppendTextBoxDiv(TextBuilder& out, const TextItem& item)
 {
-    out += u"<div class=\"";
-    out += item.Name;
-    out += u"\">\r\n";
-    out += item.Content;
-    out += u"</div>\r\n\r\n";
+    out.Add(u"<div class=\"");
+    out.Add(item.Name);
+    out.Add(u"\">\r\n");
+    out.Add(item.Content);
+    out.Add(u"</div>\r\n\r\n");
 }
 
 // `closeImg` ends the img element: " />" normally, ">" inside a link and in a box preview.
-void AppendImageDiv(QString& out, const ImageItem& image, const ImageSource& source,
+void AppendImageDiv(TextBuilder& out, const ImageItem& image, const ImageSource& source,
                     QStringView closeImg)
 {
     const bool linked = HasLink(image);
-    out += u"<div class=\"";
-    out += image.Name;
-    out += u"\">\r\n";
+    out.Add(u"<div class=\"");
+    out.Add(image.Name);
+    out.Add(u"\">\r\n");
     if (linked) {
-        out += u"<a href=\"";
-        out += image.Link;
-        out += u"\">";
+        out.Add(u"<a href=\"");
+        out.Add(image.Link);
+        out.Add(u"\">");
         closeImg = u">";
     }
-    out += u"<img height=\"";
-    AppendNumber(out, image.Height);
-    out += u"\" width=\"";
-    AppendNumber(out, image.Width);
-    out += u"\" src=\"";
-    out += source.Folder;
-    out += source.Name;
-    out += u"\" border=\"0\" alt=\"";
-    out += image.AltTag;
-    out += u'"';
-    out += closeImg;
+    out.Add(u"<img height=\"");
+    out.AddNumber(image.Height);
+    out.Add(u"\" width=\"");
+    out.AddNumber(image.Width);
+    out.Add(u"\" src=\"");
+    out.Add(source.Folder);
+    out.Add(source.Name);
+    out.Add(u"\" border=\"0\" alt=\"");
+    out.Add(image.AltTag);
+    out.Add(u'"');
+    out.Add(closeImg);
     if (linked) {
-        out += u"</a>";
+        out.Add(u"</a>");
     }
-    out += u"\r\n</div>\r\n\r\n";
+    out.Add(u"\r\n</div>\r\n\r\n");
 }
 
-void AppendWholePageBody(QString& out, const PageDocument& doc, const RunState& run,
+void AppendWholePageBody(TextBuilder& out, const PageDocument& doc, const RunState& run,
                          HtmlPurpose purpose)
 {
     // Record 50 is the property clipboard, not part of the page.
@@ -110,7 +112,7 @@ void AppendWholePageBody(QString& out, const PageDocument& doc, const RunState& 
 }
 
 // Only the item under preview; its picture is always the local one.
-void AppendBoxPreviewBody(QString& out, const PageDocument& doc, const RunState& run)
+void AppendBoxPreviewBody(TextBuilder& out, const PageDocument& doc, const RunState& run)
 {
     if (run.TextActive == kTrue) {
         if (IsSlot(run.TxtIndex)) {
@@ -149,16 +151,15 @@ qsizetype EstimatedSize(const PageDocument& doc, const RunState& run)
 
 QString BuildPageHtml(const PageDocument& doc, const RunState& run, HtmlPurpose purpose)
 {
-    QString out;
-    out.reserve(EstimatedSize(doc, run));
+    TextBuilder out(EstimatedSize(doc, run));
     AppendHead(out, doc, run);
     if (run.BoxPreviewMode == kTrue) {
         AppendBoxPreviewBody(out, doc, run);
     } else {
         AppendWholePageBody(out, doc, run, purpose);
     }
-    out += u"\r\n</body>\r\n\r\n</html>";
-    return out;
+    out.Add(u"\r\n</body>\r\n\r\n</html>");
+    return out.Take();
 }
 
 }  // namespace vellumo

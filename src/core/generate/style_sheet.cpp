@@ -1,6 +1,6 @@
 #include "generate/style_sheet.h"
 
-#include "generate/text_append.h"
+#include "generate/text_builder.h"
 #include "model/page_rules.h"
 
 #include <algorithm>
@@ -81,34 +81,34 @@ int EffectiveFontSize(const TextItem& item)
     return item.FontSize;
 }
 
-void AppendPixelLine(QString& out, QStringView label, std::int64_t value)
+void AppendPixelLine(TextBuilder& out, QStringView label, std::int64_t value)
 {
-    out += label;
-    AppendNumber(out, value);
-    out += u"px;\r\n";
+    out.Add(label);
+    out.AddNumber(value);
+    out.Add(u"px;\r\n");
 }
 
-void AppendColourLine(QString& out, QStringView label, const RgbColor& color, QStringView end)
+void AppendColourLine(TextBuilder& out, QStringView label, const RgbColor& color, QStringView end)
 {
-    out += label;
-    AppendRgb(out, color);
-    out += end;
-    out += kCrLf;
+    out.Add(label);
+    out.AddRgb(color);
+    out.Add(end);
+    out.Add(kCrLf);
 }
 
-void AppendFontLines(QString& out, const TextItem& item, int fontSize)
+void AppendFontLines(TextBuilder& out, const TextItem& item, int fontSize)
 {
-    out += u"    font-family: ";
-    out += FontStackFor(item.FontFace);
-    out += u";\r\n";
+    out.Add(u"    font-family: ");
+    out.Add(FontStackFor(item.FontFace));
+    out.Add(u";\r\n");
     if (fontSize != kNoFontSize) {
-        out += u"    font-size: ";
-        AppendNumber(out, fontSize);
-        out += u"pt;\r\n";
+        out.Add(u"    font-size: ");
+        out.AddNumber(fontSize);
+        out.Add(u"pt;\r\n");
     }
 }
 
-void AppendPadding(QString& out, const TextItem& item)
+void AppendPadding(TextBuilder& out, const TextItem& item)
 {
     if (item.PaddingSidesApart == kFalse) {
         if (item.Padding > 0) {
@@ -126,7 +126,7 @@ void AppendPadding(QString& out, const TextItem& item)
     AppendPixelLine(out, u"    padding-bottom: ", item.PaddingBottom);
 }
 
-void AppendBorder(QString& out, const TextItem& item)
+void AppendBorder(TextBuilder& out, const TextItem& item)
 {
     if (item.BorderSidesApart == kFalse) {
         if (item.BorderWidth == 0) {
@@ -144,9 +144,9 @@ void AppendBorder(QString& out, const TextItem& item)
         AppendPixelLine(out, u"    border-bottom: ", item.BorderBottom);
     }
     AppendColourLine(out, u"    border-color: ", item.BorderColor, u";");
-    out += u"    border-style: ";
-    out += item.BorderStyle;
-    out += u";\r\n";
+    out.Add(u"    border-style: ");
+    out.Add(item.BorderStyle);
+    out.Add(u";\r\n");
 }
 
 QStringView TextAlignLine(std::int16_t textAlign)
@@ -165,118 +165,121 @@ QStringView TextAlignLine(std::int16_t textAlign)
 
 // The lines text boxes and text classes share; `backgroundEnd` closes the last of them, ";" in a
 // box rule (more lines follow) and "}" in a class rule.
-void AppendCommonLines(QString& out, const TextItem& item, QStringView backgroundEnd)
+void AppendCommonLines(TextBuilder& out, const TextItem& item, QStringView backgroundEnd)
 {
     if (item.Bold == kTrue) {
-        out += u"    font-weight: bold;\r\n";
+        out.Add(u"    font-weight: bold;\r\n");
     }
     if (item.Italic == kTrue) {
-        out += u"    font-style: italic;\r\n";
+        out.Add(u"    font-style: italic;\r\n");
     }
     const RgbColor& color = item.FontColor;
     if (color.Red + color.Green + color.Blue >= 1) {
         AppendColourLine(out, u"    color: ", color, u";");
     }
     if (!item.LetterSpacingCss.isEmpty()) {
-        out += u"    letter-spacing: ";
-        out += item.LetterSpacingCss;
-        out += u"em;\r\n";
+        out.Add(u"    letter-spacing: ");
+        out.Add(item.LetterSpacingCss);
+        out.Add(u"em;\r\n");
     }
-    out += u"    line-height: ";
-    AppendNumber(out, item.LineSpacing);
-    out += u"%;\r\n";
-    out += TextAlignLine(item.TextAlign);
+    out.Add(u"    line-height: ");
+    out.AddNumber(item.LineSpacing);
+    out.Add(u"%;\r\n");
+    out.Add(TextAlignLine(item.TextAlign));
     AppendPadding(out, item);
     AppendBorder(out, item);
     if (item.Transparent == kTrue) {
-        out += u"    background-color: transparent";
-        out += backgroundEnd;
-        out += kCrLf;
+        out.Add(u"    background-color: transparent");
+        out.Add(backgroundEnd);
+        out.Add(kCrLf);
     } else {
         AppendColourLine(out, u"    background-color: ", item.BackColor, backgroundEnd);
     }
 }
 
-void AppendTextBoxRule(QString& out, const TextItem& item, std::int64_t top, std::int64_t left,
+void AppendTextBoxRule(TextBuilder& out, const TextItem& item, std::int64_t top, std::int64_t left,
                        bool standardsMode)
 {
     const BoxSize size = DerivedBoxSize(item, standardsMode);
-    out += u'.';
-    out += item.Name;
-    out += u" {position: absolute;\r\n";
+    out.Add(u'.');
+    out.Add(item.Name);
+    out.Add(u" {position: absolute;\r\n");
     AppendPixelLine(out, u"    top: ", top);
     AppendPixelLine(out, u"    left: ", left);
     if (item.AutoHeight == 1) {
-        out += u"    height: auto;\r\n";
+        out.Add(u"    height: auto;\r\n");
     } else {
         AppendPixelLine(out, u"    height: ", size.Height);
     }
     AppendPixelLine(out, u"    width: ", size.Width);
-    out += u"    z-index: ";
-    AppendNumber(out, item.Order);
-    out += u";\r\n";
+    out.Add(u"    z-index: ");
+    out.AddNumber(item.Order);
+    out.Add(u";\r\n");
     AppendFontLines(out, item, EffectiveFontSize(item));
     AppendCommonLines(out, item, u";");
-    out += item.ScrollOverflow == kTrue ? u"    overflow: scroll}\r\n\r\n"
-                                        : u"    overflow: hidden}\r\n\r\n";
+    if (item.ScrollOverflow == kTrue) {
+        out.Add(u"    overflow: scroll}\r\n\r\n");
+    } else {
+        out.Add(u"    overflow: hidden}\r\n\r\n");
+    }
 }
 
-void AppendTextClassRule(QString& out, const TextItem& item)
+void AppendTextClassRule(TextBuilder& out, const TextItem& item)
 {
-    out += u'.';
-    out += item.Name;
-    out += u" {z-index: ";
-    AppendNumber(out, item.Order);
-    out += u";\r\n";
+    out.Add(u'.');
+    out.Add(item.Name);
+    out.Add(u" {z-index: ");
+    out.AddNumber(item.Order);
+    out.Add(u";\r\n");
     // A class takes its size as stored: it has no content of its own.
     AppendFontLines(out, item, item.FontSize);
     AppendCommonLines(out, item, u"}");
-    out += u"\r\n\r\n";
+    out.Add(u"\r\n\r\n");
 }
 
-void AppendImageRule(QString& out, const ImageItem& image, std::int64_t top, std::int64_t left)
+void AppendImageRule(TextBuilder& out, const ImageItem& image, std::int64_t top, std::int64_t left)
 {
-    out += u'.';
-    out += image.Name;
-    out += u" {position: absolute;\r\n";
+    out.Add(u'.');
+    out.Add(image.Name);
+    out.Add(u" {position: absolute;\r\n");
     AppendPixelLine(out, u"    top: ", top);
     AppendPixelLine(out, u"    left: ", left);
     AppendPixelLine(out, u"    height: ", image.Height);
     AppendPixelLine(out, u"    width: ", image.Width);
-    out += u"    z-index: ";
-    AppendNumber(out, image.Order);
-    out += u"}\r\n\r\n";
+    out.Add(u"    z-index: ");
+    out.AddNumber(image.Order);
+    out.Add(u"}\r\n\r\n");
 }
 
-void AppendLinkRule(QString& out, QStringView selector, const LinkState& state, QStringView end)
+void AppendLinkRule(TextBuilder& out, QStringView selector, const LinkState& state, QStringView end)
 {
-    out += selector;
-    out += u" {color: ";
-    AppendRgb(out, state.TextColor);
-    out += u";\r\n";
+    out.Add(selector);
+    out.Add(u" {color: ");
+    out.AddRgb(state.TextColor);
+    out.Add(u";\r\n");
     if (state.Transparent != kFalse) {
-        out += u"     background-color: transparent;\r\n";
+        out.Add(u"     background-color: transparent;\r\n");
     } else {
         AppendColourLine(out, u"     background-color: ", state.BackColor, u";");
     }
-    out += u"     font-weight: ";
-    out += state.Weight;
-    out += u";\r\n     font-style: ";
-    out += state.FontStyle;
-    out += u";\r\n     text-decoration: ";
-    out += state.Decoration;
-    out += u'}';
-    out += end;
+    out.Add(u"     font-weight: ");
+    out.Add(state.Weight);
+    out.Add(u";\r\n     font-style: ");
+    out.Add(state.FontStyle);
+    out.Add(u";\r\n     text-decoration: ");
+    out.Add(state.Decoration);
+    out.Add(u'}');
+    out.Add(end);
 }
 
-void AppendLinkRules(QString& out, const vellumo::LinkStyle& style)
+void AppendLinkRules(TextBuilder& out, const vellumo::LinkStyle& style)
 {
     AppendLinkRule(out, u"a:link", style.Link, u"\r\n\r\n");
     AppendLinkRule(out, u"a:visited", style.Visited, u"\r\n\r\n");
     AppendLinkRule(out, u"a:hover, a:active", style.Hover, kCrLf);
 }
 
-void AppendScrollbarRule(QString& out, const vellumo::ScrollbarScheme& scheme)
+void AppendScrollbarRule(TextBuilder& out, const vellumo::ScrollbarScheme& scheme)
 {
     struct Line {
         QStringView Label;
@@ -292,9 +295,9 @@ void AppendScrollbarRule(QString& out, const vellumo::ScrollbarScheme& scheme)
         {u"scrollbar-track-color: ", scheme.TrackColor},
     }};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        out += lines[i].Label;
-        AppendRgb(out, lines[i].Color, u", ");
-        out += i + 1 < lines.size() ? u";\r\n" : u"}\r\n\r\n";
+        out.Add(lines[i].Label);
+        out.AddRgb(lines[i].Color, u", ");
+        out.Add(i + 1 < lines.size() ? QStringView(u";\r\n") : QStringView(u"}\r\n\r\n"));
     }
 }
 
@@ -315,15 +318,15 @@ QStringView BackgroundRepeatEnding(std::int16_t mode)
     }
 }
 
-void AppendBackgroundImageRule(QString& out, const PageDocument& doc)
+void AppendBackgroundImageRule(TextBuilder& out, const PageDocument& doc)
 {
     const QStringView ending = BackgroundRepeatEnding(doc.BackgroundImageMode);
     if (ending.isEmpty()) {
         return;
     }
-    out += u"body {background-image: url(\"";
-    out += doc.BackgroundImageUrl;
-    out += ending;
+    out.Add(u"body {background-image: url(\"");
+    out.Add(doc.BackgroundImageUrl);
+    out.Add(ending);
 }
 
 // Room for the longest rules, so the text is built without reallocating.
@@ -348,7 +351,7 @@ bool IsSlot(int index)
     return index >= 0 && index < kSlotCount;
 }
 
-void AppendTextRules(QString& out, const PageDocument& doc, const RunState& run)
+void AppendTextRules(TextBuilder& out, const PageDocument& doc, const RunState& run)
 {
     const bool standardsMode = doc.StandardsMode == kTrue;
     const bool previewText = run.BoxPreviewMode == kTrue && run.TextActive == kTrue;
@@ -368,7 +371,7 @@ void AppendTextRules(QString& out, const PageDocument& doc, const RunState& run)
     }
 }
 
-void AppendImageRules(QString& out, const PageDocument& doc, const RunState& run)
+void AppendImageRules(TextBuilder& out, const PageDocument& doc, const RunState& run)
 {
     if (run.BoxPreviewMode != kTrue) {
         for (const ImageItem& image : doc.ImageItems) {
@@ -399,22 +402,21 @@ QStringView FontStackFor(QStringView fontFace)
 
 QString BuildStyleSheet(const PageDocument& doc, const RunState& run)
 {
-    QString out;
-    out.reserve(EstimatedSize(doc));
-    out += u"/* Vellumo DTP V4 - Style Sheet */\r\n\r\n";
+    TextBuilder out(EstimatedSize(doc));
+    out.Add(u"/* Vellumo DTP V4 - Style Sheet */\r\n\r\n");
     if (doc.LinkStyleActive == kTrue) {
         AppendLinkRules(out, doc.LinkStyle);
     }
-    out += u"\r\n\r\n";
+    out.Add(u"\r\n\r\n");
     AppendTextRules(out, doc, run);
     AppendImageRules(out, doc, run);
     AppendColourLine(out, u"body {background-color: ", doc.PageBackColor, u"}");
-    out += kCrLf;
+    out.Add(kCrLf);
     if (doc.ScrollbarActive == kTrue) {
         AppendScrollbarRule(out, doc.ScrollbarScheme);
     }
     AppendBackgroundImageRule(out, doc);
-    return out;
+    return out.Take();
 }
 
 }  // namespace vellumo
