@@ -11,6 +11,28 @@
 namespace vellumo {
 namespace {
 
+// Latin-1 characters other than C1 controls, the quote and the ampersand are their own
+// Windows-1252 bytes and are never escaped. Most texts hold nothing else and take the fast way.
+bool NeedsNoEscaping(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x100 || (u >= 0x80 && u < 0xA0) || u == u'"' || u == u'&') {
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray TextForFile(const QString& text)
+{
+    if (NeedsNoEscaping(text)) {
+        return text.toLatin1();
+    }
+    // After escaping, every character is one the code page holds and none is a quote.
+    return EncodeCp1252(EscapeProjectText(text));
+}
+
 // Appends the items of a document, in the order VisitProject gives them.
 class RecordWriter {
   public:
@@ -20,8 +42,7 @@ class RecordWriter {
     {
         Separate();
         out_ += '"';
-        // After escaping, every character is one the code page holds and none is a quote.
-        out_ += EncodeCp1252(EscapeProjectText(text));
+        out_ += TextForFile(text);
         out_ += '"';
     }
     void Int16(std::int16_t value) { Number(value); }

@@ -155,9 +155,13 @@ inline PageDocument EveryFieldPage()
     return doc;
 }
 
-// The document as it reads back: derived values rebuilt from the saved ones.
+// The document as it reads back: the file holds each story in its quote-free form, and the
+// derived values are rebuilt from the saved ones.
 inline PageDocument AsReadBack(PageDocument doc, const QString& programFolder)
 {
+    for (int i = 0; i < kSlotCount; ++i) {
+        QouteRid(doc, i);
+    }
     RunState run;
     CompleteDocumentAfterRead(doc, run, programFolder);
     return doc;

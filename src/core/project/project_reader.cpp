@@ -1,0 +1,144 @@
+#include "project/project_reader.h"
+
+#include "io/codepage.h"
+#include "io/text_file.h"
+#include "model/page_rules.h"
+#include "project/project_layout.h"
+#include "project/project_text.h"
+#include "project/project_tokenizer.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace vellumo {
+namespace {
+
+// A whole number of an optional sign and decimal digits that lies within [lowest, highest].
+std::optional<std::int32_t> ParseWholeNumber(QStringView text, std::int32_t lowest,
+                                             std::int32_t highest)
+{
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) {
+        ++i;
+    }
+    if (i == text.size()) {
+        return std::nullopt;
+    }
+    // Accumulating in 64 bits and stopping past 32 bits keeps any number of digits safe.
+    constexpr std::int64_t kBeyondAnyField = std::int64_t(1) << 32;
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        magnitude = std::min(magnitude * 10 + (c - u'0'), kBeyondAnyField);
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < lowest || value > highest) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+// Only a character reference can change a text on reading; most texts hold none and are taken
+// as they stand, which spares large stories a character-by-character copy.
+QString TextFromFile(QStringView raw)
+{
+    return raw.contains(u'&') ? UnescapeProjectText(raw) : raw.toString();
+}
+
+// Takes the items of a file into the fields VisitProject names, in file order.
+class RecordReader {
+  public:
+    explicit RecordReader(QStringView text) : tokens_(text) {}
+
+    void Text(QString& field)
+    {
+        const ProjectToken token = tokens_.Next();
+        if (token.Kind != TokenKind::End) {
+            field = TextFromFile(token.Text);
+        }
+    }
+    void Int16(std::int16_t& field)
+    {
+        if (const auto value = NextNumber<std::int16_t>()) {
+            field = static_cast<std::int16_t>(*value);
+        }
+    }
+    void Int32(std::int32_t& field)
+    {
+        if (const auto value = NextNumber<std::int32_t>()) {
+            field = *value;
+        }
+    }
+    // Content follows from ContentForFile once the whole file has been read.
+    void Story(TextItem& item) { Text(item.ContentForFile); }
+    void PageHeight(float& field)
+    {
+        if (const auto value = NextNumber<std::int16_t>()) {
+            field = static_cast<float>(*value);
+        }
+    }
+    void Signature() { Text(signature_); }
+    void UnusedText() { tokens_.Next(); }
+    void UnusedNumber() { tokens_.Next(); }
+    void EndRecord() {}
+
+    const QString& SignatureRead() const { return signature_; }
+
+  private:
+    template <typename Int> std::optional<std::int32_t> NextNumber()
+    {
+        const ProjectToken token = tokens_.Next();
+        if (token.Kind != TokenKind::Plain) {
+            return std::nullopt;
+        }
+        return ParseWholeNumber(token.Text, std::numeric_limits<Int>::min(),
+                                std::numeric_limits<Int>::max());
+    }
+
+    ProjectTokenizer tokens_;
+    QString signature_;
+};
+
+ProjectReadResult Rejected()
+{
+    return {false, kProjectRejectedTitle, kProjectRejectedText};
+}
+
+}  // namespace
+
+ProjectReadResult ReadProjectBytes(PageDocument& doc, RunState& run, QByteArrayView bytes,
+                                   const QString& programFolder)
+{
+    ResetPage(doc, run);
+    // The settings a reset keeps (palette, snapping, ...) are read from the file too; a
+    // rejected file must not leave its values behind in them.
+    const PageDocument newPage = doc;
+
+    const QString text = DecodeCp1252(bytes);
+    RecordReader reader(text);
+    VisitProject(doc, reader);
+
+    if (reader.SignatureRead() != kProjectSignature) {
+        doc = newPage;
+        ResetPage(doc, run);
+        return Rejected();
+    }
+    CompleteDocumentAfterRead(doc, run, programFolder);
+    return {true, {}, {}};
+}
+
+ProjectReadResult ReadProjectFile(PageDocument& doc, RunState& run, const QString& path,
+                                  const QString& programFolder)
+{
+    // A file that cannot be opened or is too large reads as nothing, which has no signature.
+    const ReadResult file = ReadWholeFile(path);
+    return ReadProjectBytes(doc, run, file.Ok() ? QByteArrayView(file.Bytes) : QByteArrayView(),
+                            programFolder);
+}
+
+}  // namespace vellumo
