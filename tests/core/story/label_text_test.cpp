@@ -59,6 +59,7 @@ const Case kCases[] = {
     {"a < inside a tag belongs to it", u"a<b<c>d", 0, u"ad"},
     {"a tag may span a line break", u"<a\r\nhref=x>y</a>", 0, u"y"},
     {"spaces inside a break tag merge first", u"a<br  />b", 0, u"a\r\nb"},
+    {"&nbsp; inside a break tag counts as its space", u"a<br&nbsp;/>b", 0, u"a\r\nb"},
     {"deleting </p> creates another", u"</</p>p>x", 0, u"x"},
     {"deleting </font> creates another", u"</fo</font>nt>x", 0, u"x"},
     {"a <br> joined too late is deleted", u"<b</p>r>x", 0, u"x"},
@@ -88,6 +89,22 @@ TEST(MarkupToLabelText, DeepCascadesOfDeletionsVanish)
     EXPECT_EQ(MarkupToLabelText(u"</fo"_s.repeated(depth) + u"nt>"_s.repeated(depth), 0),
               QString());
 }
+
+// Tokens the steps look for and a few other tags.
+constexpr QStringView kTokens[] = {
+    u"&nbsp;",        u"<br>",           u"<br />", u"<p>",
+    u"</p>",          u"<ul>",           u"</ul>",  u"<ol>",
+    u"</ol>",         u"<li>",           u"</li>",  u"</font>",
+    u"<div>",         u"</div>",         u"</a>",   u"<font color=red>",
+    u"<div class=x>", u"<a href=\"u\">",
+};
+
+// Stray brackets and line break characters, other entities, letters that fold differently
+// from ASCII (capital I with dot, Kelvin sign) and look-alikes of the lead-in.
+constexpr QStringView kFragments[] = {
+    u"<",  u">", u"/",  u" ", u"  ",  u"   ",    u"\r",     u"\n",     u"\r\n", u"&",   u";",
+    u"ab", u"Z", u"N.", u"*", u"}}}", u"&copy;", u"\u0130", u"\u212A", u"\"",   u"<H>", u"\t",
+};
 
 // Builds markup from pieces rich in what the conversion looks for: tokens in mixed case, their
 // fragments, entities, spaces, line break characters and stray "<" and ">". Now and then a token
@@ -119,7 +136,7 @@ class MarkupGenerator {
         return Below(2) == 0 ? MixCase(Pick(kTokens)) : Pick(kFragments).toString();
     }
 
-    template <std::size_t N> QStringView Pick(const std::array<QStringView, N>& from)
+    template <std::size_t N> QStringView Pick(const QStringView (&from)[N])
     {
         return from[static_cast<std::size_t>(Below(static_cast<int>(N)))];
     }
@@ -136,19 +153,6 @@ class MarkupGenerator {
         }
         return out;
     }
-
-    static constexpr std::array<QStringView, 18> kTokens = {u"&nbsp;",        u"<br>",
-                                                            u"<br />",        u"<p>",
-                                                            u"</p>",          u"<ul>",
-                                                            u"</ul>",         u"<ol>",
-                                                            u"</ol>",         u"<li>",
-                                                            u"</li>",         u"</font>",
-                                                            u"<div>",         u"</div>",
-                                                            u"<div class=x>", u"<a href=\"u\">",
-                                                            u"</a>",          u"<font color=red>"};
-    static constexpr std::array<QStringView, 22> kFragments = {
-        u"<",  u">", u"/",  u" ", u"  ",     u"   ",    u"\r",     u"\n",  u"\r\n", u"&",   u";",
-        u"ab", u"Z", u"N.", u"*", u"&copy;", u"\u0130", u"\u212A", u"}}}", u"\"",   u"<H>", u"\t"};
 
     std::mt19937 random_;
 };
