@@ -104,6 +104,16 @@ class RecordReader {
     QString signature_;
 };
 
+// Reads every item into its field and returns the signature. The decoded text is released on
+// return, before the stories are rebuilt from it.
+QString ReadItems(PageDocument& doc, QByteArrayView bytes)
+{
+    const QString text = DecodeCp1252(bytes);
+    RecordReader reader(text);
+    VisitProject(doc, reader);
+    return reader.SignatureRead();
+}
+
 ProjectReadResult Rejected()
 {
     return {false, kProjectRejectedTitle, kProjectRejectedText};
@@ -119,11 +129,7 @@ ProjectReadResult ReadProjectBytes(PageDocument& doc, RunState& run, QByteArrayV
     // rejected file must not leave its values behind in them.
     const PageDocument newPage = doc;
 
-    const QString text = DecodeCp1252(bytes);
-    RecordReader reader(text);
-    VisitProject(doc, reader);
-
-    if (reader.SignatureRead() != kProjectSignature) {
+    if (ReadItems(doc, bytes) != kProjectSignature) {
         doc = newPage;
         ResetPage(doc, run);
         return Rejected();
