@@ -1,5 +1,6 @@
 #include "generate/css_escape.h"
 
+#include "generate/file_encoding.h"
 #include "io/codepage.h"
 
 namespace vellumo {
@@ -31,6 +32,10 @@ QString EscapeUnencodableCss(QStringView text)
     qsizetype runStart = 0;  // start of the characters copied unchanged
     qsizetype i = 0;
     while (i < text.size()) {
+        if (IsOwnCp1252Byte(text[i].unicode())) {
+            ++i;
+            continue;
+        }
         const qsizetype length = CodePointLength(text, i);
         if (Cp1252Holds(CodePointAt(text, i, length))) {
             i += length;

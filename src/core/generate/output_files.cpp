@@ -1,6 +1,7 @@
 #include "generate/output_files.h"
 
 #include "generate/css_escape.h"
+#include "generate/file_encoding.h"
 #include "generate/style_sheet.h"
 #include "io/codepage.h"
 
@@ -29,12 +30,12 @@ class BoxPreviewOverride {
 
 QByteArray EncodeStyleSheetFile(QStringView styleSheet)
 {
-    return EncodeCp1252(EscapeUnencodableCss(styleSheet), EscapeStyle::CssEscape);
+    return EncodeGeneratedText(EscapeUnencodableCss(styleSheet), EscapeStyle::CssEscape);
 }
 
 QByteArray EncodePageFile(QStringView pageHtml)
 {
-    return EncodeCp1252(pageHtml, EscapeStyle::HtmlReference);
+    return EncodeGeneratedText(pageHtml, EscapeStyle::HtmlReference);
 }
 
 PageOutput GeneratePageOutput(const PageDocument& doc, RunState& run, HtmlPurpose purpose,
@@ -49,7 +50,7 @@ PageOutput GeneratePageOutput(const PageDocument& doc, RunState& run, HtmlPurpos
     output.PageHtmlText = BuildPageHtml(doc, run, purpose);
     run.PageHtmlText = output.PageHtmlText;
     output.PageBytes = EncodePageFile(output.PageHtmlText);
-    output.StyleSheetBytes = EncodeCp1252(output.StyleSheetText, EscapeStyle::CssEscape);
+    output.StyleSheetBytes = EncodeGeneratedText(output.StyleSheetText, EscapeStyle::CssEscape);
     return output;
 }
 

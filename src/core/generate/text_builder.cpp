@@ -1,7 +1,6 @@
 #include "generate/text_builder.h"
 
 #include <algorithm>
-#include <array>
 
 namespace vellumo {
 
@@ -23,20 +22,24 @@ void TextBuilder::Grow(qsizetype more)
 
 void TextBuilder::AddNumber(std::int64_t value)
 {
-    // Digits are produced from the right; 20 places hold any 64-bit value and its sign.
-    std::array<char16_t, 21> digits{};
-    std::size_t start = digits.size();
+    // A sign and 19 digits hold any 64-bit value.
+    Reserve(20);
     // Work on the magnitude as unsigned so that the most negative value does not overflow.
     std::uint64_t magnitude =
         value < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(value) : std::uint64_t(value);
+    if (value < 0) {
+        *end_++ = u'-';
+    }
+    int digits = 1;
+    for (std::uint64_t rest = magnitude; rest >= 10; rest /= 10) {
+        ++digits;
+    }
+    end_ += digits;
+    char16_t* digit = end_;
     do {
-        digits[--start] = static_cast<char16_t>(u'0' + magnitude % 10);
+        *--digit = static_cast<char16_t>(u'0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    if (value < 0) {
-        digits[--start] = u'-';
-    }
-    Add(QStringView(digits.data() + start, qsizetype(digits.size() - start)));
 }
 
 void TextBuilder::AddRgb(const RgbColor& color, QStringView separator)
