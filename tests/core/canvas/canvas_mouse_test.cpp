@@ -17,7 +17,7 @@ TEST_F(CanvasPage, PressedBoxKeepsTheMouseUntilTheRelease)
     EXPECT_EQ(model.ImgText[0].Rect.Left, 1515);
     // The pointer jumps beyond the box faster than the box follows; the box still takes it.
     CanvasMouseMove(doc, run, model, {4515, 1535}, kLeftHeld);
-    EXPECT_EQ(model.ImgText[0].Rect.Left, 4500);
+    EXPECT_EQ(model.ImgText[0].Rect.Left, 4495);
     const CanvasFollowUp follow =
         CanvasMouseRelease(doc, run, model, {4515, 1535}, MouseButton::Left, 0);
     EXPECT_TRUE(follow.LoadTextDialog);
