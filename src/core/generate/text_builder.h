@@ -26,6 +26,10 @@ class TextBuilder {
     }
     void Add(QStringView text)
     {
+        // An empty view may have no data pointer at all, which memcpy must not be given.
+        if (text.isEmpty()) {
+            return;
+        }
         Reserve(text.size());
         std::memcpy(end_, text.data(), std::size_t(text.size()) * sizeof(char16_t));
         end_ += text.size();
