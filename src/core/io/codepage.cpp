@@ -1,6 +1,8 @@
 #include "io/codepage.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -53,6 +55,24 @@ template <typename Emit> void ForEachCodePoint(QStringView text, Emit emit)
     }
 }
 
+// Whether every byte is below 0x80, eight bytes at a time.
+bool IsAscii(QByteArrayView bytes)
+{
+    const char* data = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    std::uint64_t high = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + i, sizeof(word));
+        high |= word;
+    }
+    for (; i < n; ++i) {
+        high |= static_cast<unsigned char>(data[i]);
+    }
+    return (high & 0x8080808080808080ULL) == 0;
+}
+
 }  // namespace
 
 bool Cp1252Holds(char32_t codePoint)
@@ -62,30 +82,54 @@ bool Cp1252Holds(char32_t codePoint)
 
 QString DecodeCp1252(QByteArrayView bytes)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar* dst = out.data();
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *dst++ = (u >= 0x80 && u < 0xA0) ? QChar(kHighControls[u - 0x80]) : QChar(char16_t(u));
+    // Latin-1 agrees with Windows-1252 on every byte but 0x80..0x9F; Qt converts Latin-1 in
+    // bulk, and the few bytes of that range are patched afterwards.
+    QString out = QString::fromLatin1(bytes);
+    if (IsAscii(bytes)) {
+        return out;
+    }
+    char16_t* data = reinterpret_cast<char16_t*>(out.data());
+    const qsizetype n = out.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (data[i] >= 0x80 && data[i] < 0xA0) {
+            data[i] = kHighControls[data[i] - 0x80];
+        }
     }
     return out;
 }
 
 QByteArray EncodeCp1252(QStringView text, EscapeStyle style)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    // One byte per character; escapes are rare, so the buffer grows only when one is written.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    qsizetype used = 0;
+    const char16_t* source = text.utf16();
+    const qsizetype n = text.size();
     QString escape;
-    ForEachCodePoint(text, [&](char32_t cp) {
-        const int byte = ByteFor(cp);
-        if (byte >= 0) {
-            out.append(static_cast<char>(byte));
-        } else {
-            escape.clear();
-            AppendEscape(escape, cp, style);
-            out.append(escape.toLatin1());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = source[i];
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out[used++] = static_cast<char>(c);
+            continue;
         }
-    });
+        char32_t codePoint = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(source[i + 1])) {
+            codePoint = QChar::surrogateToUcs4(c, source[i + 1]);
+            ++i;
+        }
+        const int byte = ByteFor(codePoint);
+        if (byte >= 0) {
+            out[used++] = static_cast<char>(byte);
+            continue;
+        }
+        escape.clear();
+        AppendEscape(escape, codePoint, style);
+        out.resize(out.size() + escape.size());  // the escape replaces at least one character
+        for (const QChar e : escape) {
+            out[used++] = static_cast<char>(e.unicode());
+        }
+    }
+    out.resize(used);
     return out;
 }
 

@@ -1,15 +1,19 @@
 #include "model/content_form.h"
 
+#include "io/text_scan.h"
+
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace vellumo {
 namespace {
 
-const QString kQuoteForm = u"}}}"_s;
-const QString kBraceRef = u"&#125;"_s;
-const QString kAmpersandRef = u"&#38;"_s;
+constexpr QStringView kQuoteForm = u"}}}";
+constexpr QStringView kBraceRef = u"&#125;";
+constexpr QStringView kAmpersandRef = u"&#38;";
 
-bool IsBraceOrQuote(QChar c)
+bool IsBraceOrQuote(char16_t c)
 {
     return c == u'}' || c == u'"';
 }
@@ -21,48 +25,74 @@ QString StoryToFileForm(QStringView content)
     QString out;
     out.reserve(content.size() + content.size() / 8);
     const qsizetype n = content.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = content[i];
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype special =
+            FindSpecial(content, i, [](char16_t c) { return c == u'"' || c == u'}' || c == u'&'; });
+        AppendRun(out, content, i, special);
+        if (special == n) {
+            break;
+        }
+        const char16_t c = content[special].unicode();
         if (c == u'"') {
             out += kQuoteForm;
         } else if (c == u'}') {
-            const bool touching = (i > 0 && IsBraceOrQuote(content[i - 1])) ||
-                                  (i + 1 < n && IsBraceOrQuote(content[i + 1]));
+            const bool touching =
+                (special > 0 && IsBraceOrQuote(content[special - 1].unicode())) ||
+                (special + 1 < n && IsBraceOrQuote(content[special + 1].unicode()));
             if (touching) {
                 out += kBraceRef;
             } else {
-                out += c;
+                out += u'}';
             }
-        } else if (c == u'&' && (content.sliced(i).startsWith(kBraceRef) ||
-                                 content.sliced(i).startsWith(kAmpersandRef))) {
-            out += kAmpersandRef;
         } else {
-            out += c;
+            const QStringView rest = content.sliced(special);
+            out += rest.startsWith(kBraceRef) || rest.startsWith(kAmpersandRef) ? kAmpersandRef
+                                                                                : u"&"_s;
         }
+        i = special + 1;
     }
     return out;
 }
 
 QString StoryFromFileForm(QStringView contentForFile)
 {
-    QString out;
-    out.reserve(contentForFile.size());
     const qsizetype n = contentForFile.size();
+    // The next brace and ampersand, each found by a vectorised search and looked for again
+    // only once the scan has passed it.
+    qsizetype nextBrace = FindChar(contentForFile, 0, u'}');
+    qsizetype nextAmpersand = FindChar(contentForFile, 0, u'&');
+    if (nextBrace == n && nextAmpersand == n) {
+        return contentForFile.toString();
+    }
+    QString out;
+    out.reserve(n);
     qsizetype i = 0;
     while (i < n) {
-        const QStringView rest = contentForFile.sliced(i);
+        if (nextBrace < i) {
+            nextBrace = FindChar(contentForFile, i, u'}');
+        }
+        if (nextAmpersand < i) {
+            nextAmpersand = FindChar(contentForFile, i, u'&');
+        }
+        const qsizetype special = std::min(nextBrace, nextAmpersand);
+        AppendRun(out, contentForFile, i, special);
+        if (special == n) {
+            break;
+        }
+        const QStringView rest = contentForFile.sliced(special);
         if (rest.startsWith(kQuoteForm)) {
             out += u'"';
-            i += kQuoteForm.size();
+            i = special + kQuoteForm.size();
         } else if (rest.startsWith(kBraceRef)) {
             out += u'}';
-            i += kBraceRef.size();
+            i = special + kBraceRef.size();
         } else if (rest.startsWith(kAmpersandRef)) {
             out += u'&';
-            i += kAmpersandRef.size();
+            i = special + kAmpersandRef.size();
         } else {
-            out += contentForFile[i];
-            ++i;
+            out += rest[0];
+            i = special + 1;
         }
     }
     return out;

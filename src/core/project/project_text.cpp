@@ -1,6 +1,7 @@
 #include "project/project_text.h"
 
 #include "io/codepage.h"
+#include "io/text_scan.h"
 
 namespace vellumo {
 namespace {
@@ -54,12 +55,26 @@ void AppendCodePoint(QString& out, char32_t codePoint)
 
 }  // namespace
 
+// Characters that stand for themselves in a project text item.
+static bool IsPlainProjectCharacter(char16_t c)
+{
+    return (c < 0x80 && c != u'"' && c != u'&') || (c >= 0xA0 && c <= 0xFF);
+}
+
 QString EscapeProjectText(QStringView text)
 {
     QString out;
     out.reserve(text.size());
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype special =
+            FindSpecial(text, i, [](char16_t c) { return !IsPlainProjectCharacter(c); });
+        AppendRun(out, text, i, special);
+        if (special == n) {
+            break;
+        }
+        i = special;
         const QChar c = text[i];
         char32_t codePoint = c.unicode();
         if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
@@ -74,25 +89,34 @@ QString EscapeProjectText(QStringView text)
         } else {
             out += c;
         }
+        ++i;
     }
     return out;
 }
 
 QString UnescapeProjectText(QStringView text)
 {
+    if (!text.contains(u'&')) {
+        return text.toString();
+    }
     QString out;
     out.reserve(text.size());
+    const qsizetype n = text.size();
     qsizetype i = 0;
-    while (i < text.size()) {
+    while (i < n) {
+        const qsizetype special = FindChar(text, i, u'&');
+        AppendRun(out, text, i, special);
+        if (special == n) {
+            break;
+        }
         char32_t codePoint = 0;
-        const qsizetype length =
-            text[i] == u'&' ? ParseStoredReference(text.sliced(i), codePoint) : 0;
+        const qsizetype length = ParseStoredReference(text.sliced(special), codePoint);
         if (length > 0) {
             AppendCodePoint(out, codePoint);
-            i += length;
+            i = special + length;
         } else {
-            out += text[i];
-            ++i;
+            out += u'&';
+            i = special + 1;
         }
     }
     return out;
