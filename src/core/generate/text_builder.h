@@ -46,7 +46,7 @@ class TextBuilder {
     // "rgb(" + red, green and blue separated by `separator` + ")".
     void AddRgb(const RgbColor& color, QStringView separator = u",");
 
-    // The text written so far; the builder is empty afterwards.
+    // The text written so far. Ends the building: call it once, last.
     QString Take();
 
   private:
