@@ -1,0 +1,162 @@
+#include "canvas/page_rebuild.h"
+
+#include "canvas/label_style.h"
+#include "model/content_form.h"
+
+#include "canvas_test_page.h"
+
+#include <QSet>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace vellumo;
+using vellumo::testing::CanvasPage;
+
+namespace {
+
+struct Rebuild : CanvasPage {
+    QSet<QString> readable;
+    QStringList probed;
+
+    PictureProbe Probe()
+    {
+        return [this](const QString& path) {
+            probed << path;
+            return readable.contains(path);
+        };
+    }
+
+    void SetText(int slot, int top, int left, int width, int height, const QString& content)
+    {
+        TextItem& item = doc.TextItems[slot];
+        item.Top = top;
+        item.Left = static_cast<std::int16_t>(left);
+        item.Width = static_cast<std::int16_t>(width);
+        item.Height = height;
+        item.ContentForFile = StoryToFileForm(content);
+    }
+
+    void SetImage(int slot, int left, const QString& file)
+    {
+        ImageItem& item = doc.ImageItems[slot];
+        item.Top = 10;
+        item.Left = static_cast<std::int16_t>(left);
+        item.Width = 40;
+        item.Height = 30;
+        item.ImageFile = file;
+    }
+};
+
+TEST_F(Rebuild, PlacesTextBoxesWithTheirContentStyleAndLabelText)
+{
+    SetZoom(1.5F);
+    SetText(0, 20, 30, 200, 100, u"<p>Say \"hi\"</p>"_s);
+    doc.TextItems[0].FontFace = u"Georgia"_s;
+    doc.TextItems[0].FontSize = 1;
+    doc.TextItems[0].TextAlign = 2;
+    doc.TextItems[0].Transparent = kTrue;
+    SetText(1, 17, 17, 150, 150, u"never placed"_s);
+    SetText(2, 0, kClassLeft, 150, 150, {});
+    doc.TextItems[2].Kind = 1;
+
+    RebuildPageView(doc, run, model, u"/program"_s, Probe());
+    EXPECT_EQ(doc.TextItems[0].Content, u"<p>Say \"hi\"</p>"_s);
+    EXPECT_EQ(model.ImgText[0].Rect, PixelRect(20, 30, 200, 100));
+    EXPECT_EQ(model.LblText[0].Rect, model.ImgText[0].Rect);
+    EXPECT_EQ(model.LblText[0].Text, u"\r\n\r\nSay \"hi\""_s);
+    EXPECT_EQ(model.LblText[0].FontFace, u"Georgia"_s);
+    EXPECT_DOUBLE_EQ(model.LblText[0].PointSize, 16.5);  // no size set: 11 × 1.5
+    EXPECT_EQ(model.LblText[0].Align, LabelAlign::Right);
+    EXPECT_FALSE(model.LblText[0].Filled);
+    EXPECT_EQ(model.ImgText[1].Rect.Left, kParkX);
+    EXPECT_EQ(model.ImgText[2].Rect.Left, kClassLeft * 22.0);
+    EXPECT_TRUE(doc.TextItems[1].Content.isEmpty());
+}
+
+TEST_F(Rebuild, RemovesCarriageReturnsOnceMoreThanPlaceText)
+{
+    // Two carriage returns in a row survive one pass but not two.
+    EXPECT_EQ(RebuildLabelText(u"a\r\rb"_s, 0), u"ab"_s);
+    EXPECT_EQ(RebuildLabelText(u"a\r\n\r\nb"_s, 0), u"a\nb"_s);
+    EXPECT_EQ(RebuildLabelText(u"<ul><li>x</li></ul>"_s, 1), u"\r\n\r\n       N.  x\r\r\n"_s);
+}
+
+TEST_F(Rebuild, PicturesComeFromTheProgramFolderTheFileOrNowhere)
+{
+    const struct {
+        QString ImageFile;
+        bool Readable;
+        QString Shown;  // empty: no picture
+    } cases[] = {
+        {u"Q7b3Tp8Gslogo.gif"_s, true, u"/program/Q7b3Tp8Gslogo.gif"_s},
+        {u"Q7b3Tp8Gsmap.png"_s, true, u"/program/Q7b3Tp8Gsmap.png"_s},
+        {u"/pics/photo.jpg"_s, true, u"/pics/photo.jpg"_s},
+        {u"/pics/photo.png"_s, true, {}},
+        {u"/pics/PHOTO.PNG"_s, true, u"/pics/PHOTO.PNG"_s},
+        {u"/pics/missing.gif"_s, false, {}},
+        {{}, false, {}},
+    };
+    int slot = 0;
+    for (const auto& c : cases) {
+        SetImage(slot, 50 * slot + 1, c.ImageFile);
+        if (c.Readable) {
+            readable.insert(c.Shown.isEmpty() ? c.ImageFile : c.Shown);
+        }
+        model.ImgImage[slot].PictureFile = u"/stale.gif"_s;
+        model.ImgImage[slot].PictureLoaded = true;
+        ++slot;
+    }
+    RebuildPageView(doc, run, model, u"/program"_s, Probe());
+    slot = 0;
+    for (const auto& c : cases) {
+        const CanvasPicture& box = model.ImgImage[slot];
+        EXPECT_EQ(box.PictureFile, c.Shown) << c.ImageFile.toStdString();
+        EXPECT_EQ(box.PictureLoaded, !c.Shown.isEmpty()) << c.ImageFile.toStdString();
+        EXPECT_EQ(box.Rect, PixelRect(10, 50 * slot + 1, 40, 30));
+        ++slot;
+    }
+    EXPECT_FALSE(probed.contains(u"/pics/photo.png"_s));
+}
+
+TEST_F(Rebuild, AnUnreadableFirstPictureDoesNotStopTheRest)
+{
+    SetImage(0, 10, u"/gone.gif"_s);
+    SetImage(1, 100, u"/here.gif"_s);
+    SetText(5, 40, 40, 100, 100, u"text"_s);
+    readable.insert(u"/here.gif"_s);
+    RebuildPageView(doc, run, model, u"/program"_s, Probe());
+    EXPECT_FALSE(model.ImgImage[0].PictureLoaded);
+    EXPECT_TRUE(model.ImgImage[1].PictureLoaded);
+    EXPECT_EQ(model.LblText[5].Text, u"text"_s);
+}
+
+TEST(LabelStyle, FollowsTheSlotsAlignmentSizeAndBack)
+{
+    const struct {
+        std::int16_t TextAlign;
+        LabelAlign Align;
+    } aligns[] = {{0, LabelAlign::Left},
+                  {1, LabelAlign::Centre},
+                  {2, LabelAlign::Right},
+                  {3, LabelAlign::Left}};
+    for (const auto& a : aligns) {
+        EXPECT_EQ(LabelAlignFor(a.TextAlign), a.Align) << a.TextAlign;
+    }
+    EXPECT_DOUBLE_EQ(LabelPointSize(10, 0.75F), 7.5);
+    EXPECT_DOUBLE_EQ(LabelPointSize(1, 0.5F), 5.5);
+
+    CanvasModel model = NewCanvasModel(15);
+    TextItem item;
+    item.Bold = kTrue;
+    item.FontColor = {9, 8, 7};
+    item.BackColor = {1, 2, 3};
+    item.FontSize = -5;  // a size the view can't use keeps the old one
+    StyleLabel(model, model.LblText[0], item, 1.0F);
+    EXPECT_TRUE(model.LblText[0].Bold);
+    EXPECT_FALSE(model.LblText[0].Italic);
+    EXPECT_EQ(model.LblText[0].ForeColor, (RgbColor{9, 8, 7}));
+    EXPECT_TRUE(model.LblText[0].Filled);
+    EXPECT_EQ(model.LblText[0].Fill, (RgbColor{1, 2, 3}));
+    EXPECT_DOUBLE_EQ(model.LblText[0].PointSize, 12);
+}
+
+}  // namespace
