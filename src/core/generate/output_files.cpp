@@ -1,7 +1,5 @@
 #include "generate/output_files.h"
 
-#include "generate/css_escape.h"
-#include "generate/file_encoding.h"
 #include "generate/style_sheet.h"
 #include "io/codepage.h"
 
@@ -30,12 +28,12 @@ class BoxPreviewOverride {
 
 QByteArray EncodeStyleSheetFile(QStringView styleSheet)
 {
-    return EncodeGeneratedText(EscapeUnencodableCss(styleSheet), EscapeStyle::CssEscape);
+    return EncodeCp1252(EscapeUnencodable(styleSheet, EscapeStyle::CssEscape));
 }
 
 QByteArray EncodePageFile(QStringView pageHtml)
 {
-    return EncodeGeneratedText(pageHtml, EscapeStyle::HtmlReference);
+    return EncodeCp1252(pageHtml, EscapeStyle::HtmlReference);
 }
 
 PageOutput GeneratePageOutput(const PageDocument& doc, RunState& run, HtmlPurpose purpose,
@@ -45,12 +43,12 @@ PageOutput GeneratePageOutput(const PageDocument& doc, RunState& run, HtmlPurpos
     PageOutput output;
     // Escaped before embedding: inside the style element a character reference would be shown
     // as written instead of as the character.
-    output.StyleSheetText = EscapeUnencodableCss(BuildStyleSheet(doc, run));
+    output.StyleSheetText = EscapeUnencodable(BuildStyleSheet(doc, run), EscapeStyle::CssEscape);
     run.StyleSheetText = output.StyleSheetText;
     output.PageHtmlText = BuildPageHtml(doc, run, purpose);
     run.PageHtmlText = output.PageHtmlText;
     output.PageBytes = EncodePageFile(output.PageHtmlText);
-    output.StyleSheetBytes = EncodeGeneratedText(output.StyleSheetText, EscapeStyle::CssEscape);
+    output.StyleSheetBytes = EncodeCp1252(output.StyleSheetText, EscapeStyle::CssEscape);
     return output;
 }
 

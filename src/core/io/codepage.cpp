@@ -30,27 +30,23 @@ int ByteFor(char32_t codePoint)
     return -1;
 }
 
-void AppendEscape(QString& out, char32_t codePoint, EscapeStyle style)
+bool IsCssWhitespace(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f';
+}
+
+// `next` is the character after the escaped one (0 at the end): a browser drops one
+// whitespace character after a CSS escape, so a space is written for it to drop and the real
+// one stays.
+void AppendEscape(QString& out, char32_t codePoint, EscapeStyle style, char16_t next)
 {
     if (style == EscapeStyle::HtmlReference) {
         out += u"&#"_s + QString::number(codePoint) + u';';
     } else {
         // Six hex digits end the escape by themselves, so no separating space is needed.
         out += u'\\' + QStringLiteral("%1").arg(codePoint, 6, 16, QLatin1Char('0')).toUpper();
-    }
-}
-
-// Calls emit(codePoint) for each code point; a lone surrogate counts as its own code point.
-template <typename Emit> void ForEachCodePoint(QStringView text, Emit emit)
-{
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
-            emit(QChar::surrogateToUcs4(c, text[i + 1]));
-            ++i;
-        } else {
-            emit(static_cast<char32_t>(c.unicode()));
+        if (IsCssWhitespace(next)) {
+            out += u' ';
         }
     }
 }
@@ -123,7 +119,7 @@ QByteArray EncodeCp1252(QStringView text, EscapeStyle style)
             continue;
         }
         escape.clear();
-        AppendEscape(escape, codePoint, style);
+        AppendEscape(escape, codePoint, style, i + 1 < n ? source[i + 1] : char16_t(0));
         out.resize(out.size() + escape.size());  // the escape replaces at least one character
         for (const QChar e : escape) {
             out[used++] = static_cast<char>(e.unicode());
@@ -137,13 +133,28 @@ QString EscapeUnencodable(QStringView text, EscapeStyle style)
 {
     QString out;
     out.reserve(text.size());
-    ForEachCodePoint(text, [&](char32_t cp) {
-        if (ByteFor(cp) >= 0) {
-            out.append(QChar(static_cast<char16_t>(cp)));
-        } else {
-            AppendEscape(out, cp, style);
+    const char16_t* source = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype runStart = 0;  // start of the characters copied unchanged
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = source[i];
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            continue;
         }
-    });
+        const qsizetype at = i;
+        char32_t codePoint = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(source[i + 1])) {
+            codePoint = QChar::surrogateToUcs4(c, source[i + 1]);
+            ++i;
+        }
+        if (ByteFor(codePoint) >= 0) {
+            continue;
+        }
+        out.append(text.sliced(runStart, at - runStart));
+        AppendEscape(out, codePoint, style, i + 1 < n ? source[i + 1] : char16_t(0));
+        runStart = i + 1;
+    }
+    out.append(text.sliced(runStart));
     return out;
 }
 
