@@ -1,0 +1,87 @@
+#include "canvas/canvas_painter.h"
+
+#include "canvas/canvas_stacking.h"
+#include "canvas/picture_cache.h"
+#include "canvas/screen_geometry.h"
+
+#include <QPainter>
+#include <QRegion>
+
+namespace vellumo {
+namespace {
+
+bool IsLine(const TwipRect& rect)
+{
+    return rect.Width == 0 || rect.Height == 0;
+}
+
+// A single-line outline just inside the rectangle, as the platform draws a box's border.
+void PaintOutline(QPainter& painter, const QRect& rect, const QColor& colour, const QRect& bounds)
+{
+    const int w = rect.width();
+    const int h = rect.height();
+    const QRect sides[] = {
+        QRect(rect.left(), rect.top(), w, 1),
+        QRect(rect.left(), rect.bottom(), w, 1),
+        QRect(rect.left(), rect.top(), 1, h),
+        QRect(rect.right(), rect.top(), 1, h),
+    };
+    for (const QRect& side : sides) {
+        const QRect shown = side & bounds;
+        if (!shown.isEmpty()) {
+            painter.fillRect(shown, colour);
+        }
+    }
+}
+
+}  // namespace
+
+CanvasPainter::CanvasPainter(PictureCache& pictures) : pictures_(pictures) {}
+
+void CanvasPainter::Paint(QPainter& painter, const CanvasModel& model, const QRegion& region)
+{
+    const QRect bounds = region.boundingRect();
+    if (bounds.isEmpty()) {
+        return;
+    }
+    painter.fillRect(bounds, ScreenColour(model.ViewBackColor));
+    for (const ItemId id : StackingOrder(model)) {
+        PaintItem(painter, model, id, region, bounds);
+    }
+}
+
+void CanvasPainter::PaintItem(QPainter& painter, const CanvasModel& model, ItemId id,
+                              const QRegion& region, const QRect& bounds)
+{
+    const CanvasItem& item = ItemAt(model, id);
+    if (!item.Visible) {
+        return;
+    }
+    const QRect rect = ScreenRect(item.Rect);
+    if (!region.intersects(rect)) {
+        return;
+    }
+    const QRect shown = rect & bounds;
+    if (IsLine(item.Rect)) {
+        if (item.Outlined) {
+            painter.fillRect(shown, ScreenColour(item.Outline));
+        }
+        return;
+    }
+    if (item.Filled) {
+        painter.fillRect(shown, ScreenColour(item.Fill));
+    }
+    if (id.Kind == ItemKind::ImgImage) {
+        const CanvasPicture& picture = model.ImgImage.at(id.Index);
+        if (picture.PictureLoaded) {
+            pictures_.Draw(painter, picture.PictureFile, rect);
+        }
+    } else if (id.Kind == ItemKind::LblText) {
+        labels_.Paint(painter, id.Index, model.LblText.at(id.Index), rect, bounds);
+    }
+    if (item.Outlined) {
+        PaintOutline(painter, rect, ScreenColour(item.Outline), bounds);
+    }
+}
+
+}  // namespace vellumo

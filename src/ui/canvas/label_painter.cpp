@@ -1,0 +1,147 @@
+#include "canvas/label_painter.h"
+
+#include "canvas/screen_geometry.h"
+#include "canvas/web_fonts.h"
+
+#include <QPainter>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vellumo {
+namespace {
+
+Qt::Alignment AlignmentOf(LabelAlign align)
+{
+    switch (align) {
+    case LabelAlign::Centre:
+        return Qt::AlignHCenter;
+    case LabelAlign::Right:
+        return Qt::AlignRight;
+    case LabelAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+double UsablePointSize(double points)
+{
+    return std::isfinite(points) && points > 0 ? std::min(points, kLargestLabelPoints) : 12;
+}
+
+}  // namespace
+
+// What a layout was made from, and how far down it has been laid out.
+struct LabelPainter::Layout {
+    QString Text;
+    QString FontFace;
+    double PointSize = 0;
+    bool Bold = false;
+    bool Italic = false;
+    LabelAlign Align = LabelAlign::Left;
+    int Width = -1;
+    int LaidOutHeight = 0;  // lines cover at least this many pixels, or all of the text
+    bool Complete = false;
+    QTextLayout Lines;
+
+    bool SameLines(const CanvasLabel& label, int width) const
+    {
+        return width == Width && label.PointSize == PointSize && label.Bold == Bold &&
+               label.Italic == Italic && label.Align == Align && label.FontFace == FontFace &&
+               label.Text == Text;
+    }
+
+    void Build(const CanvasLabel& label, int width, int height)
+    {
+        Text = label.Text;
+        FontFace = label.FontFace;
+        PointSize = label.PointSize;
+        Bold = label.Bold;
+        Italic = label.Italic;
+        Align = label.Align;
+        Width = width;
+        Lines.setText(LabelLayoutText(Text));
+        Lines.setFont(WebFont(FontFace, UsablePointSize(PointSize), Bold, Italic));
+        QTextOption option(AlignmentOf(Align));
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        Lines.setTextOption(option);
+        Lines.setCacheEnabled(true);
+        LayOutDownTo(height);
+    }
+
+    // Only the lines that can show are laid out: a long story in a small box costs no more
+    // than the box shows. The box growing taller lays out more.
+    void LayOutDownTo(int height)
+    {
+        Lines.beginLayout();
+        double y = 0;
+        Complete = true;
+        while (true) {
+            if (y > height) {
+                Complete = false;
+                break;
+            }
+            QTextLine line = Lines.createLine();
+            if (!line.isValid()) {
+                break;
+            }
+            line.setLeadingIncluded(true);
+            line.setLineWidth(Width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        Lines.endLayout();
+        LaidOutHeight = height;
+    }
+};
+
+QString LabelLayoutText(const QString& labelText)
+{
+    QString text = labelText;
+    text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    text.replace(u'\r', QChar::LineSeparator);
+    text.replace(u'\n', QChar::LineSeparator);
+    return text;
+}
+
+LabelPainter::LabelPainter() = default;
+LabelPainter::~LabelPainter() = default;
+
+LabelPainter::Layout& LabelPainter::LayoutFor(int slot, const CanvasLabel& label,
+                                              const QRect& screenRect)
+{
+    std::unique_ptr<Layout>& layout = layouts_.at(static_cast<std::size_t>(slot));
+    if (!layout) {
+        layout = std::make_unique<Layout>();
+    }
+    const int width = screenRect.width();
+    const int height = screenRect.height();
+    if (!layout->SameLines(label, width)) {
+        layout->Build(label, width, height);
+    } else if (!layout->Complete && height > layout->LaidOutHeight) {
+        layout->LayOutDownTo(height);
+    }
+    return *layout;
+}
+
+void LabelPainter::Paint(QPainter& painter, int slot, const CanvasLabel& label,
+                         const QRect& screenRect, const QRect& clip)
+{
+    if (label.Text.isEmpty() || slot < 0 || slot >= kSlotCount) {
+        return;
+    }
+    const QRect shown = screenRect & clip;
+    if (shown.isEmpty()) {
+        return;
+    }
+    Layout& layout = LayoutFor(slot, label, screenRect);
+    painter.save();
+    painter.setClipRect(shown);
+    painter.setPen(ScreenColour(label.ForeColor));
+    const QRectF shownInLabel = QRectF(shown).translated(-screenRect.topLeft());
+    layout.Lines.draw(&painter, screenRect.topLeft(), {}, shownInLabel);
+    painter.restore();
+}
+
+}  // namespace vellumo
