@@ -1,0 +1,57 @@
+#include "canvas/canvas_layout.h"
+
+#include "canvas_test_page.h"
+
+using namespace vellumo;
+using vellumo::testing::CanvasPage;
+
+namespace {
+
+TEST_F(CanvasPage, StoringATextBoxRoundsItsFrameToPixelsHalvesToEven)
+{
+    SetZoom(1.5F);
+    AddTextBox(0, 10, 10, 100, 100);
+    run.TxtIndex = 0;
+    model.ImgText[0].Rect = {495, 517, 2211, 2189};  // 22.5, 23.5, 100.5, 99.5 pixels
+    StoreTextBoxGeometry(doc, run, model);
+    const TextItem& item = doc.TextItems[0];
+    EXPECT_EQ(item.Left, 22);
+    EXPECT_EQ(item.Top, 24);
+    EXPECT_EQ(item.Width, 100);
+    EXPECT_EQ(item.Height, 100);
+    EXPECT_EQ(model.LblText[0].Rect, model.ImgText[0].Rect);
+    EXPECT_EQ(model.ShpFocus.Rect.Left, 495);
+    EXPECT_EQ(model.ShpFocus.Rect.Top, 517);
+}
+
+TEST_F(CanvasPage, StoringAnImageBoxTakesOnlyItsPosition)
+{
+    AddImageBox(2, 10, 10, 120, 80);
+    run.ImgIndex = 2;
+    model.ImgImage[2].Rect = {450, 600, 9000, 9000};
+    StoreImageBoxGeometry(doc, run, model);
+    const ImageItem& item = doc.ImageItems[2];
+    EXPECT_EQ(item.Left, 30);
+    EXPECT_EQ(item.Top, 40);
+    EXPECT_EQ(item.Width, 120);  // an image's size is its picture's
+    EXPECT_EQ(item.Height, 80);
+    EXPECT_EQ(model.ShpFocus.Rect.Left, 450);
+}
+
+TEST_F(CanvasPage, RelayoutPutsTheMarkerOnTheSelectionAndRedrawsTheDisplay)
+{
+    AddTextBox(0, 10, 20, 100, 100);
+    AddImageBox(1, 200, 300, 50, 50);
+    doc.TextItems[0].BorderLeft = 5;
+    run.TxtIndex = 0;
+    run.ImgIndex = 1;
+    run.TextActive = kFalse;
+    SetZoom(0.5F);
+    EXPECT_EQ(model.ShpFocus.Rect.Left, 300 * 8);
+    EXPECT_EQ(model.ShpPadding.Rect.Left, 25 * 8);  // the display stays while an image is selected
+    run.TextActive = kTrue;
+    SetZoom(1.0F);
+    EXPECT_EQ(model.ShpFocus.Rect.Left, 20 * 15);
+}
+
+}  // namespace
