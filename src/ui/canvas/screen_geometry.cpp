@@ -29,11 +29,6 @@ QRect ScreenRect(const TwipRect& rect)
     return QRect(left, top, right - left, bottom - top);
 }
 
-QRect DamageRect(const TwipRect& rect)
-{
-    return ScreenRect(rect).adjusted(-1, -1, 1, 1);
-}
-
 QRegion DamageRegion(const DamageLog& damage, const QRect& view)
 {
     if (damage.All) {
@@ -41,7 +36,7 @@ QRegion DamageRegion(const DamageLog& damage, const QRect& view)
     }
     QRegion region;
     for (const TwipRect& rect : damage.Rects) {
-        region += DamageRect(rect) & view;
+        region += ScreenRect(rect) & view;
     }
     return region;
 }

@@ -17,12 +17,9 @@ constexpr double kTwipsPerScreenPixel = 15;
 int ScreenPixel(double twips);
 
 // Each edge rounded on its own, so that boxes that touch on the canvas touch on the screen.
-// A line (a rectangle of no width or height) comes out one pixel thick.
+// A line (a rectangle of no width or height) comes out one pixel thick. The painter draws
+// nothing of an item outside this rectangle, so it is also all a change of the item touches.
 QRect ScreenRect(const TwipRect& rect);
-
-// The pixels a change of the rectangle can touch: its screen rectangle and one pixel around
-// it, for the lines and outlines that lie on its edges.
-QRect DamageRect(const TwipRect& rect);
 
 // The screen area a damage log asks to repaint, within `view`; all of it when the log says so.
 QRegion DamageRegion(const DamageLog& damage, const QRect& view);
