@@ -139,8 +139,8 @@ void LabelPainter::Paint(QPainter& painter, int slot, const CanvasLabel& label,
     painter.save();
     painter.setClipRect(shown);
     painter.setPen(ScreenColour(label.ForeColor));
-    const QRectF shownInLabel = QRectF(shown).translated(-screenRect.topLeft());
-    layout.Lines.draw(&painter, screenRect.topLeft(), {}, shownInLabel);
+    // The clip of a text layout is in the painter's coordinates.
+    layout.Lines.draw(&painter, screenRect.topLeft(), {}, QRectF(shown));
     painter.restore();
 }
 

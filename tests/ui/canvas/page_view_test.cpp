@@ -10,6 +10,7 @@
 #include "canvas/zoom_grid.h"
 #include "model/page_rules.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,11 +93,6 @@ struct TestPage {
         QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
     }
 };
-
-QColor PixelAt(QWidget& widget, QPoint point)
-{
-    return widget.grab().toImage().pixelColor(point);
-}
 
 }  // namespace
 
@@ -207,23 +203,24 @@ void PageViewTest::paintsPageLabelAndPicture()
 
     TestPage page(1.0F);
     page.doc.PageBackColor = {10, 200, 30};
-    TextItem& box = page.AddTextBox(0, 100, 100, 200, 100);
+    TextItem& box = page.AddTextBox(0, 300, 100, 200, 150);
     box.BackColor = {200, 10, 10};
     box.FontColor = {255, 255, 0};
     box.FontSize = 20;
-    box.ContentForFile = u"WWWWWWWW"_s;
-    page.AddImageBox(0, 300, 100, 40, 40).ImageFile = pictureFile;
+    box.ContentForFile = u"WWW<br>WWW<br>WWW"_s;
+    page.AddImageBox(0, 100, 100, 40, 40).ImageFile = pictureFile;
     page.Show();
-
-    QCOMPARE(PixelAt(page.view, {50, 50}), QColor(10, 200, 30));
-    QCOMPARE(PixelAt(page.view, {195, 190}), QColor(200, 10, 10));  // the label's back
-    QCOMPARE(PixelAt(page.view, {100, 150}), QColor(0, 0, 0));      // the hit frame's outline
-    QCOMPARE(PixelAt(page.view, {120, 320}), QColor(0, 0, 255));    // the stretched picture
-    // The text is drawn in its colour somewhere along the first line.
     const QImage painted = page.view.grab().toImage();
+
+    QCOMPARE(painted.pixelColor(50, 50), QColor(10, 200, 30));
+    QCOMPARE(painted.pixelColor(295, 440), QColor(200, 10, 10));  // the label's back
+    QCOMPARE(painted.pixelColor(100, 350), QColor(0, 0, 0));      // the hit frame's outline
+    QCOMPARE(painted.pixelColor(120, 120), QColor(0, 0, 255));    // the stretched picture
+    // The third line of text is drawn in its colour.
+    const int line = QFontMetrics(WebFont(u"Arial"_s, 20, false, false)).lineSpacing();
     bool textShown = false;
-    for (int x = 101; x < 299 && !textShown; ++x) {
-        for (int y = 101; y < 130 && !textShown; ++y) {
+    for (int y = 300 + 2 * line; y < 300 + 3 * line && !textShown; ++y) {
+        for (int x = 101; x < 299 && !textShown; ++x) {
             textShown = painted.pixelColor(x, y) == QColor(255, 255, 0);
         }
     }
