@@ -1,6 +1,7 @@
 #include "model/tool_window.h"
 
 #include "app/app_context.h"
+#include "canvas/page_view.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -9,8 +10,12 @@
 
 namespace vellumo {
 
-ToolWindow::ToolWindow(AppContext& app, const QString& windowName, MenuLock lock,
-                       QWidget* parent)
+QWidget* MainWindowWidget(const AppContext& app)
+{
+    return app.View != nullptr ? app.View->window() : nullptr;
+}
+
+ToolWindow::ToolWindow(AppContext& app, const QString& windowName, MenuLock lock, QWidget* parent)
     : QWidget(parent), app_(app), lock_(lock)
 {
     setObjectName(windowName);
@@ -18,11 +23,16 @@ ToolWindow::ToolWindow(AppContext& app, const QString& windowName, MenuLock lock
 
 void ToolWindow::OpenAt(int topTwips, int leftTwips)
 {
+    LockMainMenus();
+    ShowToolWindow(app_, this, topTwips, leftTwips);
+}
+
+void ToolWindow::LockMainMenus()
+{
     if (lock_ == MenuLock::WhileOpen && !locked_) {
         locked_ = true;
         DisableMainMenus(app_);
     }
-    ShowToolWindow(app_, this, topTwips, leftTwips);
 }
 
 void ToolWindow::CloseWindow()

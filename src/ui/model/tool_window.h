@@ -13,6 +13,9 @@ namespace vellumo {
 
 struct AppContext;
 
+// The main window as the parent of message boxes and file dialogs; nullptr before it exists.
+QWidget* MainWindowWidget(const AppContext& app);
+
 enum class MenuLock { None, WhileOpen };
 
 class ToolWindow : public QWidget {
@@ -32,6 +35,9 @@ class ToolWindow : public QWidget {
 
   protected:
     AppContext& App() { return app_; }
+
+    // A window that locks the main menus locks them now (OpenAt does this itself).
+    void LockMainMenus();
 
     // Call once the controls exist: every control gets the window's key preview, and Enter
     // presses `defaultButton` unless another button has the focus.

@@ -1,0 +1,27 @@
+// Save HTML: the choice between an embedded and a linked style sheet (FrmDecision), the file
+// dialog, and writing the page to the chosen file.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace vellumo {
+
+struct AppContext;
+
+// "Save HT&ML": FrmDecision 3000 twips from the top and 3500 from the left.
+void OpenSaveHtml(AppContext& app);
+
+// After the choice: asks for the file (proposing HtmlFileName for an embedded style sheet,
+// nothing for a linked one) and writes the page there. A failed write is shown to the user.
+void SaveHtml(AppContext& app, bool embedStyleSheet);
+
+// Test-only: answers the file dialog with a path (empty: cancelled) instead of showing it. It
+// receives the name the dialog would propose. An empty function shows the dialog again.
+using HtmlFileAnswer = std::function<QString(const QString& proposedName)>;
+void SetHtmlFileAnswerForTests(HtmlFileAnswer answer);
+
+}  // namespace vellumo

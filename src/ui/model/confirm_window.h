@@ -1,0 +1,27 @@
+// A question with "&Yes" (the default) and "&Cancel": the base of the two delete confirmations.
+#pragma once
+
+#include "model/tool_window.h"
+
+namespace vellumo {
+
+class ConfirmWindow : public ToolWindow {
+    Q_OBJECT
+
+  public:
+    struct Texts {
+        QString WindowName;
+        QString Caption;
+        QString LabelName;
+        QString Label;
+        QString YesName;    // the "&Yes" button's control name
+        QString CancelTip;  // empty for none
+    };
+    ConfirmWindow(AppContext& app, const Texts& texts);
+
+  protected:
+    // "&Yes": the window closes afterwards.
+    virtual void OnYes() = 0;
+};
+
+}  // namespace vellumo
