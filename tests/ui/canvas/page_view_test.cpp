@@ -11,9 +11,11 @@
 #include "model/page_rules.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vellumo;
@@ -106,6 +108,7 @@ class PageViewTest : public QObject {
     void dragInBottomRightBandResizesTextBox();
     void dragMovesImageBox();
     void arrowKeysNudgeSelectedBox();
+    void toolTipNamesTheSelectedBox();
     void paintsPageLabelAndPicture();
     void repaintingTheDamageMatchesAFullRepaint();
 };
@@ -190,6 +193,28 @@ void PageViewTest::arrowKeysNudgeSelectedBox()
     // Tab stays with the page view instead of moving the keyboard focus on.
     QTest::keyClick(&page.view, Qt::Key_Tab);
     QVERIFY(page.lastFollowUp.CloseColourMixer);
+}
+
+void PageViewTest::toolTipNamesTheSelectedBox()
+{
+    TestPage page(1.0F);
+    page.AddTextBox(0, 100, 100, 100, 100);
+    page.AddImageBox(0, 300, 100, 100, 100);
+    page.Show();
+    const auto toolTipAt = [&page](QPoint point) {
+        QTest::mouseMove(&page.view, point);
+        QHelpEvent help(QEvent::ToolTip, point, page.view.mapToGlobal(point));
+        QCoreApplication::sendEvent(&page.view, &help);
+        return QToolTip::text();
+    };
+    const QPoint textBox = TestPage::Inside(page.model.ImgText[0], {30, 30});
+    const QPoint imageBox = TestPage::Inside(page.model.ImgImage[0], {30, 30});
+    QTest::mouseClick(&page.view, Qt::LeftButton, {}, textBox);
+    QCOMPARE(toolTipAt(textBox), u"text1"_s);
+    QTest::mouseClick(&page.view, Qt::LeftButton, {}, imageBox);
+    QCOMPARE(toolTipAt(imageBox), u"image1"_s);
+    toolTipAt({20, 20});  // the empty page has none
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void PageViewTest::paintsPageLabelAndPicture()
