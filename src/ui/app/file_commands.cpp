@@ -1,0 +1,208 @@
+#include "app/file_commands.h"
+
+#include "app/app_context.h"
+#include "app/command_flow.h"
+#include "app/file_dialogs.h"
+#include "app/frm_mdi.h"
+#include "app/message_box.h"
+#include "app/pending_box_commands.h"
+#include "app/save_questions.h"
+#include "app/tool_windows.h"
+#include "canvas/box_creation.h"
+#include "canvas/page_rebuild.h"
+#include "canvas/page_view.h"
+#include "canvas/zoom_grid.h"
+#include "model/page_rules.h"
+#include "project/file_caption.h"
+#include "project/project_reader.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vellumo {
+namespace {
+
+constexpr int kQuestionTopTwips = 2000;
+constexpr int kQuestionLeftTwips = 2500;
+
+const QStringList kClosedByNew{u"frmBrowser"_s,    u"FrmLink"_s, u"FrmScroll"_s, u"FrmPageSize"_s,
+                               u"FrmBackground"_s, u"FrmText"_s, u"FrmImage"_s};
+const QStringList kClosedByOpen{u"FrmLink"_s,       u"FrmScroll"_s, u"FrmPageSize"_s,
+                                u"FrmBackground"_s, u"FrmText"_s,   u"FrmImage"_s};
+
+void SetSave(AppContext& app, bool enabled)
+{
+    app.MainWindow->SetSaveEnabled(enabled);
+}
+
+// Closing the box preview window ends box-preview mode.
+void EndBoxPreview(AppContext& app)
+{
+    CloseToolWindows(app, {u"frmBrowser"_s});
+    app.Run.BoxPreviewMode = kFalse;
+}
+
+// After a cancelled open dialog or a rejected file: a new page that no plain save can write
+// over the file that was open before.
+void LeaveNewPageWithoutFile(AppContext& app)
+{
+    ResetPageAndCanvas(app);
+    SetSave(app, false);
+    app.Run.CurrentFilePath.clear();
+    RefreshCanvas(app);
+}
+
+void AnswerSaveQuestion(AppContext& app, QuestionAnswer answer, bool saveWasEnabled)
+{
+    RunState& run = app.Run;
+    bool saveFailed = false;
+    if (answer == QuestionAnswer::Yes) {
+        run.SaveAsRequested = kFalse;
+        saveFailed = SaveProjectWithOutcome(app) == SaveOutcome::Failed;
+    }
+    // A save that failed stops the New or the Open like Cancel, so the page it could not
+    // write is not thrown away; the user has been told why.
+    if (answer == QuestionAnswer::Cancel || saveFailed) {
+        run.ExamplePending = kFalse;
+        // The page still has the file it had; New had only switched "S&ave" off in advance.
+        if (saveWasEnabled) {
+            SetSave(app, true);
+        }
+        return;
+    }
+    app.MainWindow->SetClearExampleEnabled(false);
+    run.PasteAvailable = kFalse;
+    if (run.OpenAfterPrompt == kTrue) {
+        ReadProject(app);
+        return;
+    }
+    ResetPageAndCanvas(app);
+    SetSave(app, false);
+    run.CurrentFilePath.clear();
+    RefreshCanvas(app);
+}
+
+void AskWhetherToSave(AppContext& app, const SaveQuestion& question, bool saveWasEnabled)
+{
+    auto* window = new FrmNew(app, question.Caption, question.Question);
+    QObject::connect(window, &QuestionWindow::Answered, window,
+                     [&app, saveWasEnabled](QuestionAnswer answer) {
+                         AnswerSaveQuestion(app, answer, saveWasEnabled);
+                     });
+    ShowToolWindow(app, window, kQuestionTopTwips, kQuestionLeftTwips);
+}
+
+// The file ReadProject takes, or an empty text when the open dialog was cancelled.
+QString ProjectPathToRead(AppContext& app, bool& examplePage)
+{
+    RunState& run = app.Run;
+    examplePage = run.ExamplePending == kTrue;
+    if (examplePage) {
+        run.ExamplePending = kFalse;
+        SetSave(app, false);
+        return ExamplePagePath(app.ProgramFolder);
+    }
+    QString chosen;
+    if (run.CommandLineOpen == kTrue) {
+        run.CommandLineOpen = kFalse;
+        chosen = run.LastOpenPath;
+    } else {
+        chosen = AskForFileName(app.MainWindow, ProjectOpenRequest(run.LastOpenPath));
+    }
+    return WithoutSurroundingQuotes(chosen);
+}
+
+}  // namespace
+
+void ResetPageAndCanvas(AppContext& app)
+{
+    CloseBoxWindows(app);
+    ResetPage(app.Doc, app.Run);
+    ResetCanvas(app.Doc, app.Run, app.Canvas);
+    LayoutGrid(app.Doc, app.Run, app.Canvas);
+    PlaceMarginLines(app.Doc, app.Run, app.Canvas);
+}
+
+void NewCommand(AppContext& app)
+{
+    CloseToolWindows(app, kClosedByNew);
+    CloseBoxWindows(app);
+    RunState& run = app.Run;
+    const bool saveWasEnabled = SaveEnabled(app);
+    app.MainWindow->SetClearExampleEnabled(false);
+    SetSave(app, false);
+    run.PasteAvailable = kFalse;
+    run.OpenAfterPrompt = kFalse;
+    switch (DecideNew(app.Doc, run, app.ProgramFolder)) {
+    case NewAction::AskToSave:
+        AskWhetherToSave(app, NewFileQuestion(), saveWasEnabled);
+        break;
+    case NewAction::ResetAtOnce:
+        ResetPageAndCanvas(app);
+        run.CurrentFilePath.clear();
+        RefreshCanvas(app);
+        break;
+    case NewAction::Nothing:
+        break;
+    }
+}
+
+void OpenCommand(AppContext& app)
+{
+    CloseToolWindows(app, kClosedByOpen);
+    CloseBoxWindows(app);
+    app.Run.OpenAfterPrompt = kTrue;
+    if (OpenAsksToSave(app.Doc)) {
+        AskWhetherToSave(app, OpenFileQuestion(), SaveEnabled(app));
+    } else {
+        ReadProject(app);
+    }
+}
+
+void ExamplePageCommand(AppContext& app)
+{
+    app.Run.ExamplePending = kTrue;
+    app.MainWindow->SetClearExampleEnabled(true);
+    OpenCommand(app);
+}
+
+void ClearExamplePageCommand(AppContext& app)
+{
+    NewCommand(app);
+    app.MainWindow->SetClearExampleEnabled(false);
+}
+
+void ReadProject(AppContext& app)
+{
+    RunState& run = app.Run;
+    ResetPageAndCanvas(app);
+    RefreshCanvas(app);
+    ForgetExamplePageAsLastOpen(run);
+    bool examplePage = false;
+    const QString path = ProjectPathToRead(app, examplePage);
+    if (path.isEmpty() && !examplePage) {
+        EndBoxPreview(app);
+        LeaveNewPageWithoutFile(app);
+        return;
+    }
+    run.LastOpenPath = path;
+    run.CurrentFilePath = examplePage ? QString() : path;
+    const ProjectReadResult result = ReadProjectFile(app.Doc, run, path, app.ProgramFolder);
+    if (!result.Accepted) {
+        EndBoxPreview(app);
+        ShowMessage(app.MainWindow, result.ErrorTitle, result.ErrorText, MessageIcon::Error);
+        LeaveNewPageWithoutFile(app);
+        return;
+    }
+    SetFileCaption(run, run.CurrentFilePath);
+    if (!examplePage) {
+        SetSave(app, true);
+    }
+    RebuildPageView(app.Doc, run, app.Canvas, app.ProgramFolder, app.View->PictureLoader());
+    LayoutGrid(app.Doc, run, app.Canvas);
+    // The margin lines of the page that was read, not of the one before.
+    PlaceMarginLines(app.Doc, run, app.Canvas);
+    CloseToolWindows(app, {u"FrmStory"_s});
+    RefreshCanvas(app);
+}
+
+}  // namespace vellumo

@@ -1,0 +1,83 @@
+#include "app/file_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vellumo {
+namespace {
+
+FileDialogHandler& TestHandler()
+{
+    static FileDialogHandler handler;
+    return handler;
+}
+
+const QString kProjectFilter = u"Vellumo DTP V4 Files (*.vel4)"_s;
+const QString kProjectSuffix = u"vel4"_s;
+
+void Propose(QFileDialog& dialog, const QString& proposedPath)
+{
+    if (proposedPath.isEmpty()) {
+        return;
+    }
+    const QFileInfo proposed(proposedPath);
+    if (proposed.dir().exists() && proposedPath.contains(u'/')) {
+        dialog.setDirectory(proposed.absolutePath());
+    }
+    dialog.selectFile(proposed.fileName());
+}
+
+}  // namespace
+
+QString AskForFileName(QWidget* parent, const FileDialogRequest& request)
+{
+    if (TestHandler()) {
+        return TestHandler()(request);
+    }
+    QFileDialog dialog(parent, request.Caption);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(request.Filter);
+    dialog.setDefaultSuffix(request.DefaultSuffix);
+    if (request.Mode == FileDialogRequest::Kind::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
+    }
+    Propose(dialog, request.ProposedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void SetFileDialogHandlerForTests(FileDialogHandler handler)
+{
+    TestHandler() = std::move(handler);
+}
+
+FileDialogRequest ProjectOpenRequest(const QString& proposedPath)
+{
+    return {FileDialogRequest::Kind::Open,
+            u"Open"_s,
+            proposedPath,
+            kProjectFilter,
+            kProjectSuffix,
+            false};
+}
+
+FileDialogRequest ProjectSaveRequest(const QString& proposedPath)
+{
+    return {FileDialogRequest::Kind::Save,
+            u"Save As"_s,
+            proposedPath,
+            kProjectFilter,
+            kProjectSuffix,
+            false};
+}
+
+}  // namespace vellumo

@@ -1,0 +1,209 @@
+#include "app/frm_mdi.h"
+
+#include "app/app_context.h"
+#include "app/file_commands.h"
+#include "app/frm_splash.h"
+#include "app/outward_links.h"
+#include "app/page_host.h"
+#include "app/pending_box_commands.h"
+#include "app/startup.h"
+#include "app/tool_windows.h"
+#include "canvas/page_view.h"
+#include "canvas/zoom_grid.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vellumo {
+
+FrmMDI::FrmMDI(AppContext& app)
+    : app_(app), mdi_(new QMdiArea(this)), view_(new PageView(app.Doc, app.Run, app.Canvas))
+{
+    setObjectName(u"FrmMDI"_s);
+    app_.MainWindow = this;
+    app_.View = view_;
+    setCentralWidget(mdi_);
+    // The page host scrolls the page; the tool windows stay where they were put.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    host_ = new PageHost(mdi_->viewport(), view_, app.Canvas);
+    view_->setObjectName(u"FrmPage"_s);
+
+    menus_ = BuildMainMenus(*menuBar());
+    ConnectFileCommands();
+    ConnectBoxCommands();
+    ConnectPageCommands();
+    ConnectHelpCommands();
+    connect(view_, &PageView::FollowUpNeeded, this, &FrmMDI::CarryOut);
+    setWindowTitle(app_.Run.MainCaption());
+}
+
+void FrmMDI::ConnectFileCommands()
+{
+    connect(menus_.New2, &QAction::triggered, this, [this] { NewCommand(app_); });
+    connect(menus_.Open2, &QAction::triggered, this, [this] { OpenCommand(app_); });
+    connect(menus_.SaveAs2, &QAction::triggered, this, [this] { SaveAsCommand(app_); });
+    connect(menus_.Exit2, &QAction::triggered, this, [this] { close(); });
+    connect(menus_.SaveVEL, &QAction::triggered, this, [this] { SaveCommand(app_); });
+}
+
+void FrmMDI::ConnectBoxCommands()
+{
+    for (QMenu* menu : {menus_.TextBox, menus_.DummyName, menus_.ImageBox}) {
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateListEntries(); });
+    }
+    connect(menus_.TextBox2, &QAction::triggered, this, [this] { NewTextBox(app_); });
+    connect(menus_.List2, &QAction::triggered, this, [this] { ShowTextList(app_, true); });
+    connect(menus_.NewTextClass, &QAction::triggered, this, [this] { NewTextClass(app_); });
+    connect(menus_.ListClass, &QAction::triggered, this, [this] { ShowTextList(app_, false); });
+    connect(menus_.NewImageBox, &QAction::triggered, this, [this] { NewImageBox(app_); });
+    connect(menus_.ListImage, &QAction::triggered, this, [this] { ShowImageList(app_); });
+}
+
+void FrmMDI::ConnectPageCommands()
+{
+    // Page Setup, Text Editor, Background, Link Style, Scrollbars, Box Preview and Style Sheet
+    // open windows that are not part of the program yet; their entries stand ready.
+    connect(menus_.Preview, &QAction::triggered, this, [this] {
+        // A box preview ends with its window, so this always previews the whole page.
+        CloseToolWindows(app_, {u"frmBrowser"_s});
+        app_.Run.BoxPreviewMode = kFalse;
+        PreviewPageInBrowser(app_);
+    });
+    connect(menus_.SaveHTML, &QAction::triggered, this, [this] { OpenSaveHtml(app_); });
+    for (std::size_t i = 0; i < kZoomChoices.size(); ++i) {
+        connect(menus_.ZoomEntries[i], &QAction::triggered, this,
+                [this, zoom = kZoomChoices[i]] { Zoom(zoom); });
+    }
+}
+
+void FrmMDI::ConnectHelpCommands()
+{
+    connect(menus_.Help2, &QAction::triggered, this, [this] { ShowHelp(app_, u"mainhelp"_s); });
+    connect(menus_.Example, &QAction::triggered, this, [this] { ExamplePageCommand(app_); });
+    connect(menus_.ClearExample, &QAction::triggered, this,
+            [this] { ClearExamplePageCommand(app_); });
+    connect(menus_.OrvexWeb, &QAction::triggered, this, [] { OpenMakerSite(); });
+    connect(menus_.About2, &QAction::triggered, this, [this] { ShowAbout(app_); });
+}
+
+void FrmMDI::Zoom(float zoomFactor)
+{
+    app_.Run.ZoomFactor = zoomFactor;
+    ApplyZoom(app_.Doc, app_.Run, app_.Canvas, view_->PictureLoader());
+    CloseToolWindows(app_, {u"FrmImage"_s, u"FrmStory"_s});
+    Refresh();
+}
+
+void FrmMDI::CarryOut(const CanvasFollowUp& followUp)
+{
+    QStringList closing;
+    if (followUp.CloseImageDialog) {
+        closing << u"FrmImage"_s;
+    }
+    if (followUp.CloseTextDialog) {
+        closing << u"FrmText"_s;
+    }
+    if (followUp.CloseColourMixer) {
+        closing << u"FrmColor"_s;
+    }
+    if (followUp.CloseBorderStyleChooser) {
+        closing << u"FrmBorderStyle"_s;
+    }
+    if (followUp.CloseTextPopup) {
+        closing << u"FrmPopupText"_s;
+    }
+    CloseToolWindows(app_, closing);
+    // Opening and loading the property dialogs, the font chooser, the text editor and the box
+    // preview come with those windows.
+    if (followUp.ShowTextPopup) {
+        ShowTextPopup(app_);
+    }
+    if (followUp.ShowImagePopup) {
+        ShowImagePopup(app_);
+    }
+    if (followUp.PreviewPage) {
+        PreviewPageInBrowser(app_);
+    }
+    if (followUp.ShowMainHelp) {
+        ShowHelp(app_, u"mainhelp"_s);
+    }
+    if (followUp.SaveProject && SaveEnabled()) {
+        SaveCommand(app_);
+    }
+}
+
+void FrmMDI::SetMainMenusEnabled(bool enabled)
+{
+    for (QAction* menu : menus_.SwitchedMenus()) {
+        menu->setEnabled(enabled);
+    }
+    view_->setEnabled(enabled);
+}
+
+bool FrmMDI::MainMenusEnabled() const
+{
+    return menus_.File->menuAction()->isEnabled();
+}
+
+void FrmMDI::SetSaveEnabled(bool enabled)
+{
+    menus_.SaveVEL->setEnabled(enabled);
+}
+
+bool FrmMDI::SaveEnabled() const
+{
+    return menus_.SaveVEL->isEnabled();
+}
+
+void FrmMDI::SetClearExampleEnabled(bool enabled)
+{
+    menus_.ClearExample->setEnabled(enabled);
+}
+
+void FrmMDI::Refresh()
+{
+    host_->PlaceView();
+    setWindowTitle(app_.Run.MainCaption());
+    UpdateListEntries();
+}
+
+void FrmMDI::ShowPageViewAtStartup()
+{
+    startupLayoutDone_ = true;
+    host_->SetRightGap(350);
+    host_->SetViewShown(true);
+    Refresh();
+}
+
+void FrmMDI::UpdateListEntries()
+{
+    menus_.List2->setEnabled(app_.Run.TextBoxesExist == kTrue);
+    menus_.ListClass->setEnabled(app_.Run.TextClassesExist == kTrue);
+    menus_.ListImage->setEnabled(app_.Run.ImageBoxesExist == kTrue);
+}
+
+void FrmMDI::closeEvent(QCloseEvent* event)
+{
+    if (!QueryClose(app_)) {
+        event->ignore();
+        return;
+    }
+    Shutdown(app_);
+    event->accept();
+}
+
+void FrmMDI::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (startupLayoutDone_) {
+        host_->SetRightGap(60);
+    }
+}
+
+}  // namespace vellumo

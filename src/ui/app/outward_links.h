@@ -1,0 +1,29 @@
+// Files and addresses handed to the user's own programs: help pages, the maker's web site and
+// the browser preview. Everything goes through OpenDocument, never through a shell.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace vellumo {
+
+struct AppContext;
+
+// The maker's web site, offered by the Help menu and the splash window's web picture.
+inline const QString kMakerSiteAddress = QStringLiteral("https://vellumo.example/");
+
+// Opens a file or web address with the user's program for it; the result is not looked at.
+void OpenDocument(const QUrl& url);
+
+// Tests see the addresses instead of starting programs.
+using DocumentOpener = std::function<void(const QUrl& url)>;
+void SetDocumentOpenerForTests(DocumentOpener opener);
+
+// The help page programFolder/pageName.html. Whether it exists is not checked.
+QString HelpPagePath(const QString& programFolder, const QString& pageName);
+
+void OpenMakerSite();
+
+}  // namespace vellumo

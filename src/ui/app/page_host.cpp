@@ -1,0 +1,79 @@
+#include "app/page_host.h"
+
+#include "canvas/canvas_model.h"
+#include "canvas/page_view.h"
+#include "canvas/screen_geometry.h"
+#include "canvas/zoom_grid.h"
+
+#include <QEvent>
+
+#include <algorithm>
+
+namespace vellumo {
+
+PageHost::PageHost(QWidget* background, PageView* view, CanvasModel& model)
+    : QScrollArea(background), background_(background), pane_(new QWidget), view_(view),
+      model_(model)
+{
+    setObjectName(QStringLiteral("PageHost"));
+    setFrameShape(QFrame::NoFrame);
+    // The MDI background shows through around the page.
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    pane_->setAutoFillBackground(false);
+    view_->setParent(pane_);
+    view_->hide();
+    setWidget(pane_);
+    setWidgetResizable(false);
+    setGeometry(background_->rect());
+    background_->installEventFilter(this);
+    lower();
+}
+
+void PageHost::SetRightGap(double twips)
+{
+    rightGap_ = twips;
+    PlaceView();
+}
+
+void PageHost::SetViewShown(bool shown)
+{
+    viewShown_ = shown;
+    PlaceView();
+}
+
+void PageHost::PlaceView()
+{
+    const QSize client = viewport()->size();
+    AnchorPageView(model_, client.width() * kTwipsPerScreenPixel, rightGap_);
+    // A page wider than the window starts at its left edge and scrolls, rather than lying
+    // partly left of the window where no scroll bar reaches it.
+    model_.View.Left = std::max(model_.View.Left, 0.0);
+    view_->ShowChanges();
+    const QPoint topLeft(ScreenPixel(model_.View.Left), ScreenPixel(model_.View.Top));
+    view_->move(topLeft);
+    const int gap = ScreenPixel(rightGap_);
+    pane_->resize(std::max(client.width(), topLeft.x() + view_->width() + gap),
+                  std::max(client.height(), 2 * topLeft.y() + view_->height()));
+    view_->setVisible(viewShown_);
+}
+
+bool PageHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == background_ && event->type() == QEvent::Resize) {
+        setGeometry(background_->rect());
+        lower();
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+bool PageHost::viewportEvent(QEvent* event)
+{
+    const bool handled = QScrollArea::viewportEvent(event);
+    if (event->type() == QEvent::Resize) {
+        PlaceView();
+    }
+    return handled;
+}
+
+}  // namespace vellumo

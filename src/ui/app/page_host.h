@@ -1,0 +1,44 @@
+// Where the page view lives in the main window: a scroll area laid over the whole background of
+// the MDI area, beneath every tool window. The view is anchored as the canvas says (60 twips
+// below the top, a gap to the right edge) and the scroll area lets the user reach all of a page
+// larger than the window, which the MDI area's own scrolling would not do for a widget that is
+// not one of its child windows.
+#pragma once
+
+#include <QScrollArea>
+
+namespace vellumo {
+
+struct CanvasModel;
+class PageView;
+
+class PageHost : public QScrollArea {
+    Q_OBJECT
+
+  public:
+    // Lays itself over `background` (the MDI area's viewport) and follows its size.
+    PageHost(QWidget* background, PageView* view, CanvasModel& model);
+
+    // The gap between the view's right edge and the right edge of the area, in twips: 350 at
+    // start-up, 60 once the main window has been resized.
+    void SetRightGap(double twips);
+
+    // Anchors the view and sizes the scrolled area around it. The view stays hidden until the
+    // first page has been laid out.
+    void PlaceView();
+    void SetViewShown(bool shown);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+  private:
+    QWidget* background_;
+    QWidget* pane_;
+    PageView* view_;
+    CanvasModel& model_;
+    double rightGap_ = 350;
+    bool viewShown_ = false;
+};
+
+}  // namespace vellumo

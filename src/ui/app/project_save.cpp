@@ -1,0 +1,72 @@
+// SaveProject: a plain save of the page's own file behind the progress window, or a save under
+// a name chosen in the save dialog. A write that fails is shown and changes nothing.
+#include "app/app_context.h"
+#include "app/file_commands.h"
+#include "app/file_dialogs.h"
+#include "app/frm_mdi.h"
+#include "app/frm_save_ind.h"
+#include "app/write_failure.h"
+#include "io/text_file.h"
+#include "project/file_caption.h"
+#include "project/project_writer.h"
+
+namespace vellumo {
+
+SaveOutcome SaveProjectWithOutcome(AppContext& app)
+{
+    RunState& run = app.Run;
+    const QString previousPath = run.CurrentFilePath;
+    const QString previousCaption = run.CaptionBase;
+    QString path;
+    QByteArray bytes;
+    if (run.SaveAsRequested != kTrue && !run.CurrentFilePath.isEmpty() && SaveEnabled(app)) {
+        // The page and file as they are now are what the user asked to save, whatever other
+        // commands run while the indicator keeps the window responsive.
+        path = run.CurrentFilePath;
+        bytes = ProjectFileBytes(app.Doc);
+        RunSaveIndicator(app);
+    } else {
+        path = AskForFileName(app.MainWindow, ProjectSaveRequest(run.CurrentFilePath));
+        if (path.isEmpty()) {
+            return SaveOutcome::Cancelled;
+        }
+        run.CurrentFilePath = path;
+        SetFileCaption(run, path);
+        app.MainWindow->setWindowTitle(run.MainCaption());
+        bytes = ProjectFileBytes(app.Doc);
+    }
+    const WriteResult written = WriteFileAtomically(path, bytes);
+    if (!written.Ok()) {
+        if (run.CurrentFilePath == path) {
+            run.CurrentFilePath = previousPath;
+            run.CaptionBase = previousCaption;
+            app.MainWindow->setWindowTitle(run.MainCaption());
+        }
+        ShowWriteFailure(app, path, written.Error);
+        return SaveOutcome::Failed;
+    }
+    // Unless a New or an Open during the indicator gave the page another file (or none).
+    if (run.CurrentFilePath == path) {
+        app.MainWindow->SetSaveEnabled(true);
+    }
+    return SaveOutcome::Saved;
+}
+
+bool SaveProject(AppContext& app)
+{
+    return SaveProjectWithOutcome(app) == SaveOutcome::Saved;
+}
+
+void SaveCommand(AppContext& app)
+{
+    app.Run.SaveAsRequested = kFalse;
+    SaveProjectWithOutcome(app);
+}
+
+void SaveAsCommand(AppContext& app)
+{
+    app.Run.SaveAsRequested = kTrue;
+    SaveProjectWithOutcome(app);
+}
+
+}  // namespace vellumo

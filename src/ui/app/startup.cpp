@@ -1,0 +1,169 @@
+#include "app/startup.h"
+
+#include "app/app_context.h"
+#include "app/command_flow.h"
+#include "app/file_association.h"
+#include "app/file_commands.h"
+#include "app/frm_mdi.h"
+#include "app/frm_splash.h"
+#include "app/message_box.h"
+#include "app/save_questions.h"
+#include "app/settings.h"
+#include "app/settings_store.h"
+#include "app/tool_windows.h"
+#include "app/waits.h"
+#include "canvas/box_creation.h"
+#include "canvas/page_view.h"
+#include "canvas/zoom_grid.h"
+#include "model/page_rules.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vellumo {
+namespace {
+
+constexpr int kStartupPauseMs = 500;
+constexpr int kQueryQuitTwips = 400;
+
+void CheckDisplay(AppContext& app)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    if (const auto warning =
+            DisplayResolutionWarning(screen->size().width(), screen->size().height())) {
+        ShowMessage(app.MainWindow, warning->Title, warning->Text, MessageIcon::Warning);
+    }
+}
+
+// Steps 9 and 10: the first page, laid out at the stored zoom.
+void LayOutFirstPage(AppContext& app)
+{
+    PageDocument& doc = app.Doc;
+    RunState& run = app.Run;
+    ResetPage(doc, run);
+    ResetCanvas(doc, run, app.Canvas);
+    ApplyPageSize(doc, run, app.Canvas);
+    LayoutGrid(doc, run, app.Canvas);
+    ApplyZoom(doc, run, app.Canvas, app.View->PictureLoader());
+    app.MainWindow->ShowPageViewAtStartup();
+    doc.PageTitle = kProgramTitle;
+    doc.PageBackColor = {255, 255, 255};
+}
+
+void OpenCommandLineProject(AppContext& app, const QString& commandLine)
+{
+    app.Run.CommandLineOpen = kTrue;
+    app.Run.CurrentFilePath = commandLine;
+    app.Run.LastOpenPath = commandLine;
+    ReadProject(app);
+}
+
+void CloseMainWindowNow(AppContext& app)
+{
+    app.Run.QuitConfirmed = kTrue;
+    app.MainWindow->close();
+}
+
+void AnswerQueryQuit(AppContext& app, QuestionAnswer answer)
+{
+    RunState& run = app.Run;
+    if (answer == QuestionAnswer::Cancel) {
+        return;
+    }
+    if (answer == QuestionAnswer::Yes) {
+        run.SaveAsRequested = kFalse;
+        // A cancelled save dialog still ends the program; a write that failed does not, so
+        // the page the user wanted to keep is still there to save elsewhere.
+        if (SaveProjectWithOutcome(app) == SaveOutcome::Failed) {
+            return;
+        }
+    }
+    CloseMainWindowNow(app);
+}
+
+void AskToQuit(AppContext& app)
+{
+    if (QMdiSubWindow* open = FindToolWindow(app, u"FrmQueryQuit")) {
+        open->raise();
+        return;
+    }
+    auto* window = new FrmQueryQuit(app);
+    QObject::connect(window, &QuestionWindow::Answered, window,
+                     [&app](QuestionAnswer answer) { AnswerQueryQuit(app, answer); });
+    ShowToolWindow(app, window, kQueryQuitTwips, kQueryQuitTwips);
+}
+
+}  // namespace
+
+QString CommandLineOf(const QStringList& arguments)
+{
+    return arguments.mid(1).join(u' ');
+}
+
+void StartProgram(AppContext& app, bool firstInstance, const QString& commandLine)
+{
+    FrmMDI& window = *app.MainWindow;
+    RunState& run = app.Run;
+    window.SetSaveEnabled(false);
+    window.SetClearExampleEnabled(false);
+    DisableMainMenus(app);
+    CheckDisplay(app);
+    window.showMaximized();
+    // The window takes its size now, so that the first layout below sees it.
+    QCoreApplication::processEvents();
+    run.CaptionBase = kProgramTitle;
+    window.setWindowTitle(kProgramTitle);
+    run.NumberLocale = NumberLocaleFor(QLocale());
+    ReadSettingsAtStartup(app);
+    app.Doc.PageWidth = 700;
+    app.Doc.PageHeight = 1000;
+    app.Doc.MarginLeft = 0;
+    app.Doc.MarginTop = 0;
+    WaitProcessingEvents(kStartupPauseMs);
+    if (firstInstance) {
+        run.BuildNumber = u"029"_s;
+        ShowStartupSplash(app);
+    }
+    LayOutFirstPage(app);
+    RegisterFileAssociation();
+    if (!commandLine.isEmpty() && firstInstance) {
+        OpenCommandLineProject(app, commandLine);
+    }
+    EnableMainMenus(app);
+    window.Menus().ListClass->setEnabled(false);
+    window.Menus().List2->setEnabled(false);
+    // Also after a project from the command line: its first save asks for a file name.
+    window.SetSaveEnabled(false);
+    app.Doc.StandardsMode = kTrue;
+    if (!firstInstance) {
+        window.close();
+    }
+}
+
+bool QueryClose(AppContext& app)
+{
+    if (app.Run.QuitConfirmed == kTrue) {
+        return true;
+    }
+    if (CloseAsksToSave(app.Doc, app.Run, app.ProgramFolder)) {
+        AskToQuit(app);
+        return false;
+    }
+    return true;
+}
+
+void Shutdown(AppContext& app)
+{
+    WriteSettingsAtExit(app);
+}
+
+}  // namespace vellumo

@@ -1,0 +1,99 @@
+#include "app/tool_windows.h"
+
+#include "app/app_context.h"
+#include "app/frm_mdi.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <cmath>
+
+namespace vellumo {
+namespace {
+
+// A tool window that closes itself takes its child window with it; otherwise an empty frame
+// would stay behind. The check waits for the event loop because the window may still refuse
+// to close after this filter has seen the event.
+class CloseWithToolWindow : public QObject {
+  public:
+    explicit CloseWithToolWindow(QMdiSubWindow* frame) : QObject(frame), frame_(frame) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && watched == frame_->widget()) {
+            QTimer::singleShot(0, frame_, [frame = frame_] {
+                if (frame->widget() == nullptr || frame->widget()->isHidden()) {
+                    frame->close();
+                }
+            });
+        }
+        return false;
+    }
+
+  private:
+    QMdiSubWindow* frame_;
+};
+
+int Pixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+QMdiSubWindow* FrameOf(QMdiArea& area, QWidget* window)
+{
+    for (QMdiSubWindow* frame : area.subWindowList()) {
+        if (frame->widget() == window) {
+            return frame;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QMdiSubWindow* ShowToolWindow(AppContext& app, QWidget* window, int topTwips, int leftTwips)
+{
+    QMdiArea& area = app.MainWindow->MdiArea();
+    QMdiSubWindow* frame = FrameOf(area, window);
+    if (frame == nullptr) {
+        frame = area.addSubWindow(window);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        window->installEventFilter(new CloseWithToolWindow(frame));
+    }
+    window->show();
+    frame->adjustSize();
+    frame->move(Pixels(leftTwips), Pixels(topTwips));
+    frame->show();
+    frame->raise();
+    area.setActiveSubWindow(frame);
+    return frame;
+}
+
+QMdiSubWindow* FindToolWindow(const AppContext& app, QStringView name)
+{
+    if (app.MainWindow == nullptr) {
+        return nullptr;
+    }
+    for (QMdiSubWindow* frame : app.MainWindow->MdiArea().subWindowList()) {
+        // A frame that was closed is hidden until it is deleted.
+        if (!frame->isHidden() && frame->widget() != nullptr &&
+            frame->widget()->objectName() == name) {
+            return frame;
+        }
+    }
+    return nullptr;
+}
+
+void CloseToolWindows(const AppContext& app, const QStringList& names)
+{
+    for (const QString& name : names) {
+        if (QMdiSubWindow* frame = FindToolWindow(app, name)) {
+            frame->close();
+        }
+    }
+}
+
+}  // namespace vellumo

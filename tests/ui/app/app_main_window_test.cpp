@@ -1,0 +1,361 @@
+// The main window: its menu bar, the menus a decision window switches off, the List and Zoom
+// entries, the common keys, previews and help, and where the page view sits.
+#include "app_test_support.h"
+
+#include "app/frm_mdi.h"
+#include "app/page_host.h"
+#include "app/tool_windows.h"
+#include "canvas/page_view.h"
+#include "canvas/zoom_grid.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace vellumo;
+using namespace vellumo::test;
+
+namespace {
+
+struct Entry {
+    QString Name;  // empty for a separator
+    QString Caption;
+    QString Shortcut;
+};
+
+QList<Entry> EntriesOf(const QMenu& menu)
+{
+    QList<Entry> entries;
+    for (const QAction* action : menu.actions()) {
+        entries.append({action->isSeparator() ? QString() : action->objectName(), action->text(),
+                        action->shortcut().toString()});
+    }
+    return entries;
+}
+
+bool operator==(const Entry& a, const Entry& b)
+{
+    return a.Name == b.Name && a.Caption == b.Caption && a.Shortcut == b.Shortcut;
+}
+
+char* toString(const Entry& entry)
+{
+    return QTest::toString(entry.Name + u" \""_s + entry.Caption + u"\" "_s + entry.Shortcut);
+}
+
+const QStringList kSwitchedMenus{u"File"_s,       u"ImageBox"_s,    u"TextBox"_s,   u"DummyName"_s,
+                                 u"Preview"_s,    u"TextPreview"_s, u"PageSetup"_s, u"Zoom"_s,
+                                 u"TextEditor"_s, u"Background"_s,  u"LinkStyle"_s, u"Scroll"_s,
+                                 u"SaveHTML"_s,   u"StyleSheet"_s,  u"Help"_s};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init() { Recorded().Clear(); }
+
+    void menuBarInOrder()
+    {
+        TestProgram program;
+        QStringList captions;
+        for (const QAction* menu : program.Window().menuBar()->actions()) {
+            captions << menu->text();
+        }
+        QCOMPARE(captions,
+                 (QStringList{u"&File"_s, u"S&ave"_s, u"&Page Setup "_s, u"&Text Editor"_s,
+                              u"T&ext Box"_s, u"Text &Class"_s, u"&Image Box "_s, u"&Background"_s,
+                              u"&Link Style"_s, u"&Scrollbars"_s, u"Bo&x Preview"_s, u"P&review"_s,
+                              u"Save HT&ML"_s, u"Style S&heet"_s, u"&Zoom"_s, u"Help"_s}));
+        QVERIFY(program.Action(u"SaveVEL"_s)->menu() == nullptr);
+    }
+
+    void menuEntries_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QList<Entry>>("entries");
+        QTest::newRow("File") << u"File"_s
+                              << QList<Entry>{{u"New2"_s, u"&New"_s, u"Ctrl+N"_s},
+                                              {u"Open2"_s, u"&Open"_s, u"Ctrl+O"_s},
+                                              {u"SaveAs2"_s, u"&Save As"_s, u"Ctrl+Z"_s},
+                                              {{}, {}, {}},
+                                              {u"Exit2"_s, u"&Exit"_s, {}}};
+        QTest::newRow("Text Box") << u"TextBox"_s
+                                  << QList<Entry>{{u"TextBox2"_s, u"New"_s, u"Ctrl+B"_s},
+                                                  {u"List2"_s, u"List"_s, u"Ctrl+I"_s}};
+        QTest::newRow("Text Class") << u"DummyName"_s
+                                    << QList<Entry>{{u"NewTextClass"_s, u"&New"_s, u"Ctrl+W"_s},
+                                                    {u"ListClass"_s, u"&List"_s, u"Ctrl+L"_s}};
+        QTest::newRow("Image Box") << u"ImageBox"_s
+                                   << QList<Entry>{{u"NewImageBox"_s, u"&New"_s, u"Ctrl+F"_s},
+                                                   {u"ListImage"_s, u"&List"_s, u"Ctrl+G"_s}};
+        QTest::newRow("Zoom") << u"Zoom"_s
+                              << QList<Entry>{
+                                     {u"z25"_s, u"25%"_s, {}},   {u"z50"_s, u"50%"_s, {}},
+                                     {u"z75"_s, u"75%"_s, {}},   {u"z100"_s, u"100%"_s, {}},
+                                     {u"z125"_s, u"125%"_s, {}}, {u"z150"_s, u"150%"_s, {}}};
+        QTest::newRow("Help") << u"Help"_s
+                              << QList<Entry>{{u"Help2"_s, u"Vellumo DTP Help "_s, u"F1"_s},
+                                              {u"Example"_s, u"Example page"_s, {}},
+                                              {u"ClearExample"_s, u"Clear example page"_s, {}},
+                                              {u"OrvexWeb"_s, u"Orvex on the web"_s, u"Ctrl+P"_s},
+                                              {{}, {}, {}},
+                                              {u"About2"_s, u"About"_s, {}}};
+    }
+
+    void menuEntries()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QList<Entry>, entries);
+        TestProgram program;
+        const auto* shown = program.Window().findChild<QMenu*>(menu);
+        QVERIFY(shown != nullptr);
+        QCOMPARE(EntriesOf(*shown), entries);
+    }
+
+    void decisionWindowsSwitchFifteenMenusAndTheCanvas()
+    {
+        TestProgram program;
+        program.Window().SetSaveEnabled(true);
+        DisableMainMenus(program.App());
+        QStringList disabled;
+        for (const QAction* menu : program.Window().menuBar()->actions()) {
+            if (!menu->isEnabled()) {
+                disabled << menu->objectName();
+            }
+        }
+        QStringList expected = kSwitchedMenus;
+        expected.sort();
+        disabled.sort();
+        QCOMPARE(disabled, expected);
+        QVERIFY(program.SaveOn());
+        QVERIFY(!program.Window().Page().isEnabled());
+        // The shortcuts of a disabled menu do nothing either.
+        QTest::keyClick(&program.Window(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(Recorded().Dialogs.isEmpty());
+
+        EnableMainMenus(program.App());
+        for (const QAction* menu : program.Window().menuBar()->actions()) {
+            QVERIFY2(menu->isEnabled(), qPrintable(menu->objectName()));
+        }
+        QVERIFY(program.Window().Page().isEnabled());
+        QTest::keyClick(&program.Window(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Recorded().Dialogs.size(), 1);
+    }
+
+    void listEntriesFollowTheListsWhenTheirMenuOpens()
+    {
+        TestProgram program;
+        const MainMenus& menus = program.Window().Menus();
+        program.Run().TextBoxesExist = kTrue;
+        program.Run().ImageBoxesExist = kTrue;
+        Q_EMIT menus.TextBox->aboutToShow();
+        QVERIFY(menus.List2->isEnabled());
+        QVERIFY(!menus.ListClass->isEnabled());
+        QVERIFY(menus.ListImage->isEnabled());
+        program.Run().TextBoxesExist = kFalse;
+        program.Run().TextClassesExist = kTrue;
+        Q_EMIT menus.DummyName->aboutToShow();
+        QVERIFY(!menus.List2->isEnabled());
+        QVERIFY(menus.ListClass->isEnabled());
+    }
+
+    void zoomEntriesApplyTheZoom_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("twipsPerPixel");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("25") << u"z25"_s << 4 << u"Vellumo DTP V4 - Zoom 25%"_s;
+        QTest::newRow("75") << u"z75"_s << 11 << u"Vellumo DTP V4 - Zoom 75%"_s;
+        QTest::newRow("100") << u"z100"_s << 15 << u"Vellumo DTP V4 - Zoom 100%"_s;
+        QTest::newRow("150") << u"z150"_s << 22 << u"Vellumo DTP V4 - Zoom 150%"_s;
+    }
+
+    void zoomEntriesApplyTheZoom()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, twipsPerPixel);
+        QFETCH(QString, caption);
+        TestProgram program;
+        program.Trigger(entry);
+        QCOMPARE(int(program.Run().TwipsPerPixel), twipsPerPixel);
+        QCOMPARE(program.Caption(), caption);
+        QCOMPARE(program.Window().Page().width(), qRound(700.0 * twipsPerPixel / 15));
+    }
+
+    void pageViewAnchoredBelowTheTopAndLeftOfTheRightEdge()
+    {
+        TestProgram program;
+        const PageView& view = program.Window().Page();
+        const auto* host = program.Window().findChild<PageHost*>();
+        QVERIFY(view.isVisible());
+        QCOMPARE(view.y(), 4);                                                  // 60 twips
+        QCOMPARE(host->viewport()->width() - view.geometry().right() - 1, 23);  // 350 twips
+
+        program.Window().resize(program.Window().width() - 40, program.Window().height());
+        Settle();
+        QCOMPARE(host->viewport()->width() - view.geometry().right() - 1, 4);  // 60 twips
+    }
+
+    void pageWiderThanTheWindowScrolls()
+    {
+        TestProgram program;
+        program.Window().showNormal();
+        program.Window().resize(900, 700);
+        program.Trigger(u"z150"_s);
+        const PageView& view = program.Window().Page();
+        const auto* host = program.Window().findChild<PageHost*>();
+        QCOMPARE(view.x(), 0);
+        QCOMPARE(host->horizontalScrollBar()->maximum(),
+                 view.width() + 4 - host->viewport()->width());
+        QVERIFY(host->verticalScrollBar()->maximum() > 0);
+    }
+
+    void ctrlSDoesNothingWhileSaveIsDisabled()
+    {
+        TestProgram program;
+        QVERIFY(!program.SaveOn());
+        QTest::keyClick(&program.Window().Page(), Qt::Key_S, Qt::ControlModifier);
+        const QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!HandleCommonKeys(program.App(), ctrlS, u"FrmImageList"));
+        QVERIFY(Recorded().Dialogs.isEmpty());
+        QVERIFY(Recorded().Messages.isEmpty());
+    }
+
+    void ctrlSSavesThePagesOwnFile()
+    {
+        TestProgram program;
+        const QString path = WriteProject(program.Folder() + u"/own.vel4"_s, u"own"_s);
+        program.OpenThroughDialog(path);
+        QVERIFY(program.SaveOn());
+        program.Doc().PageTitle = u"Saved with Ctrl+S"_s;
+        QTest::keyClick(&program.Window().Page(), Qt::Key_S, Qt::ControlModifier);
+        Settle();
+        QVERIFY(FileBytes(path).contains("Saved with Ctrl+S"));
+
+        program.Doc().PageTitle = u"Saved from a list window"_s;
+        const QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(HandleCommonKeys(program.App(), ctrlS, u"FrmImageList"));
+        Settle();
+        QVERIFY(FileBytes(path).contains("Saved from a list window"));
+        QCOMPARE(Recorded().Dialogs.size(), 1);  // only the open dialog
+    }
+
+    void f9TwiceRestoresTheGrid()
+    {
+        TestProgram program;
+        program.Doc().GridSize = 50;
+        LayoutGrid(program.Doc(), program.Run(), program.App().Canvas);
+        RefreshCanvas(program.App());
+
+        QTest::keyClick(&program.Window().Page(), Qt::Key_F9);
+        QCOMPARE(int(program.Doc().GridSize), 0);
+        QCOMPARE(int(program.Run().SavedGridSize), 50);
+        QVERIFY(!GridShown(program.App().Canvas));
+        QTest::keyClick(&program.Window().Page(), Qt::Key_F9);
+        QCOMPARE(int(program.Doc().GridSize), 50);
+        QVERIFY(GridShown(program.App().Canvas));
+
+        // The same from a window that answers F9.
+        const QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+        QVERIFY(HandleCommonKeys(program.App(), f9, u"FrmNew"));
+        QVERIFY(HandleCommonKeys(program.App(), f9, u"FrmNew"));
+        QCOMPARE(int(program.Doc().GridSize), 50);
+        QVERIFY(GridShown(program.App().Canvas));
+        // A window that doesn't answer F9 leaves the grid alone.
+        QVERIFY(!HandleCommonKeys(program.App(), f9, u"FrmTextDim"));
+        QVERIFY(GridShown(program.App().Canvas));
+    }
+
+    void f9WithoutAGridChangesNothing()
+    {
+        TestProgram program;
+        QTest::keyClick(&program.Window().Page(), Qt::Key_F9);
+        QTest::keyClick(&program.Window().Page(), Qt::Key_F9);
+        QCOMPARE(int(program.Doc().GridSize), 0);
+        QVERIFY(!GridShown(program.App().Canvas));
+    }
+
+    void helpOpensMainHelpFromTheProgramFolder()
+    {
+        TestProgram program;
+        const QUrl mainHelp = QUrl::fromLocalFile(program.ProgramFolder() + u"/mainhelp.html"_s);
+        program.Trigger(u"Help2"_s);
+        QTest::keyClick(&program.Window().Page(), Qt::Key_F1);
+        const QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QVERIFY(HandleCommonKeys(program.App(), f1, u"FrmSaveInd"));
+        QVERIFY(!HandleCommonKeys(program.App(), f1, u"FrmName"));
+        QCOMPARE(Recorded().Opened, (QList<QUrl>{mainHelp, mainHelp, mainHelp}));
+        QCOMPARE(program.Run().HelpPage, u"mainhelp"_s);
+
+        program.Trigger(u"OrvexWeb"_s);
+        QCOMPARE(Recorded().Opened.last(), QUrl(kMakerSiteAddress));
+    }
+
+    void previewWritesOutputHtmlAndOpensIt()
+    {
+        TestProgram program;
+        const QString output = program.App().PreviewFolder + u"/output.html"_s;
+        program.Run().BoxPreviewMode = kTrue;  // "P&review" always previews the whole page
+        program.Trigger(u"Preview"_s);
+        QCOMPARE(program.Run().BoxPreviewMode, kFalse);
+        QVERIFY(FileBytes(output).contains("<title>Vellumo DTP V4</title>"));
+        QCOMPARE(Recorded().Opened, QList<QUrl>{QUrl::fromLocalFile(output)});
+
+        QFile::remove(output);
+        QTest::keyClick(&program.Window().Page(), Qt::Key_F12);
+        QVERIFY(QFile::exists(output));
+        QCOMPARE(Recorded().Opened.size(), 2);
+    }
+
+    void f12DuringABoxPreviewOnlyRewritesItsFile()
+    {
+        TestProgram program;
+        program.Run().BoxPreviewMode = kTrue;
+        QTest::keyClick(&program.Window().Page(), Qt::Key_F12);
+        QVERIFY(QFile::exists(program.App().PreviewFolder + u"/preview.html"_s));
+        QVERIFY(Recorded().Opened.isEmpty());
+    }
+
+    void aPreviewThatCannotBeWrittenIsShown()
+    {
+        TestProgram program;
+        const QString blocker = program.Folder() + u"/not-a-folder"_s;
+        QFile(blocker).open(QIODevice::WriteOnly);
+        program.App().PreviewFolder = blocker;
+        program.Trigger(u"Preview"_s);
+        QCOMPARE(Recorded().Messages.size(), 1);
+        QCOMPARE(Recorded().Messages[0].Title, u"File Not Saved"_s);
+        QVERIFY(Recorded().Messages[0].Text.contains(blocker + u"/output.html"_s));
+        QCOMPARE(Recorded().Messages[0].Icon, MessageIcon::Error);
+        QVERIFY(Recorded().Opened.isEmpty());
+    }
+
+    void toolWindowsOpenInTwipsAndCloseWithTheirFrame()
+    {
+        TestProgram program;
+        auto* window = new QWidget;
+        window->setObjectName(u"FrmSample"_s);
+        QMdiSubWindow* frame = ShowToolWindow(program.App(), window, 400, 600);
+        QCOMPARE(frame->pos(), QPoint(40, 27));
+        QCOMPARE(FindToolWindow(program.App(), u"FrmSample"), frame);
+        window->close();
+        Settle();
+        QVERIFY(FindToolWindow(program.App(), u"FrmSample") == nullptr);
+
+        ShowToolWindow(program.App(), new QWidget, 0, 0)->widget()->setObjectName(u"FrmOther"_s);
+        CloseToolWindows(program.App(), {u"FrmOther"_s, u"FrmMissing"_s});
+        Settle();
+        QVERIFY(FindToolWindow(program.App(), u"FrmOther") == nullptr);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return RunAppTest<MainWindowTest>(argc, argv);
+}
+
+#include "app_main_window_test.moc"
