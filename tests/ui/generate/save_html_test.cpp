@@ -1,0 +1,166 @@
+// Save HTML as a user runs it: the choice window, the file dialog's proposal, the bytes that
+// land in the chosen file, and a failed write shown to the user.
+#include "../model/test_app.h"
+
+#include "generate/output_files.h"
+#include "generate/save_html.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace vellumo;
+using namespace vellumo::testing;
+
+namespace {
+
+// A page with a text box and an image box whose source depends on the web server path.
+void FillPage(TestApp& t)
+{
+    NewTextBox(t.app);
+    t.doc.TextItems[t.run.TxtIndex].Content = u"<p>Caf\u00e9 \u2603</p>"_s;
+    NewImageBox(t.app);
+    ImageItem& image = t.doc.ImageItems[t.run.ImgIndex];
+    image.ImageFile = u"/home/user/pictures/logo.gif"_s;
+    image.WebFileNameStart = 20;
+    image.WebFileName = u"logo.gif"_s;
+    image.ImageUrl = ImageUrlFor(image.ImageFile, QString());
+    t.doc.WebImagePath = u"images/"_s;
+}
+
+QByteArray ExpectedBytes(const TestApp& t, Flag embed, Flag webPath)
+{
+    RunState run = t.run;
+    run.EmbedStyleSheet = embed;
+    run.UseWebImagePath = webPath;
+    return GeneratePageOutput(t.doc, run, HtmlPurpose::Save, false).PageBytes;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Press(const QString& name)
+{
+    auto* button = TestApp::Control<QPushButton>(u"FrmDecision"_s, name);
+    QVERIFY(button != nullptr);
+    button->click();
+    TestApp::FlushDeletes();
+}
+
+}  // namespace
+
+class SaveHtmlTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void cleanup() { SetHtmlFileAnswerForTests({}); }
+    void choiceWindow();
+    void writesThePage_data();
+    void writesThePage();
+    void cancelledDialogWritesNothing();
+    void failedWriteIsShown();
+};
+
+void SaveHtmlTest::choiceWindow()
+{
+    TestApp t;
+    t.run.UseWebImagePath = kFalse;
+    OpenSaveHtml(t.app);
+    QWidget* window = TestApp::Shown(u"FrmDecision"_s);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->windowTitle(), u" Save HTML"_s);
+    auto* include = TestApp::Control<QPushButton>(u"FrmDecision"_s, u"CmdInclude"_s);
+    QCOMPARE(include->text(), u"&Embed cascading style sheet code into the HTML file  "_s);
+    QVERIFY(include->isDefault());
+    QCOMPARE(TestApp::Control<QPushButton>(u"FrmDecision"_s, u"CmdExclude"_s)->text(),
+             u"E&xclude cascading style sheet code from the HTML file"_s);
+    auto* webServer = TestApp::Control<QCheckBox>(u"FrmDecision"_s, u"ChkWebServer"_s);
+    QCOMPARE(webServer->text(), u"&Use web server image file path (from Page Setup) "_s);
+    QVERIFY(webServer->isChecked());
+    QCOMPARE(t.run.UseWebImagePath, kTrue);
+    webServer->setChecked(false);
+    QCOMPARE(t.run.UseWebImagePath, kFalse);
+    Press(u"CmdCancel"_s);
+    QVERIFY(TestApp::Shown(u"FrmDecision"_s) == nullptr);
+}
+
+void SaveHtmlTest::writesThePage_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("webPath");
+    QTest::addColumn<Flag>("embed");
+    QTest::addColumn<bool>("proposesLastName");
+    QTest::newRow("embedded, web server path") << u"CmdInclude"_s << true << kTrue << true;
+    QTest::newRow("linked, local pictures") << u"CmdExclude"_s << false << kFalse << false;
+}
+
+void SaveHtmlTest::writesThePage()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, webPath);
+    QFETCH(Flag, embed);
+    QFETCH(bool, proposesLastName);
+    QTemporaryDir folder;
+    TestApp t;
+    FillPage(t);
+    const QString lastName = folder.filePath(u"last.html"_s);
+    const QString chosen = folder.filePath(u"page.html"_s);
+    t.run.HtmlFileName = lastName;
+    QString proposed = u"not asked"_s;
+    SetHtmlFileAnswerForTests([&](const QString& name) {
+        proposed = name;
+        return chosen;
+    });
+
+    OpenSaveHtml(t.app);
+    TestApp::Control<QCheckBox>(u"FrmDecision"_s, u"ChkWebServer"_s)->setChecked(webPath);
+    Press(button);
+
+    QVERIFY(TestApp::Shown(u"FrmDecision"_s) == nullptr);
+    QCOMPARE(proposed, proposesLastName ? lastName : QString());
+    QCOMPARE(t.run.HtmlFileName, chosen);
+    QCOMPARE(t.run.EmbedStyleSheet, embed);
+    const QByteArray written = FileBytes(chosen);
+    QCOMPARE(written, ExpectedBytes(t, embed, webPath ? kTrue : kFalse));
+    QVERIFY(written.contains(embed == kTrue ? "<style" : "style1.css"));
+    QVERIFY(written.contains(webPath ? "images/logo.gif" : "file:///home/user/pictures/logo.gif"));
+    QVERIFY(!QFile::exists(folder.filePath(u"style1.css"_s)));
+    QVERIFY(t.messages.empty());
+}
+
+void SaveHtmlTest::cancelledDialogWritesNothing()
+{
+    QTemporaryDir folder;
+    TestApp t;
+    t.run.HtmlFileName = folder.filePath(u"last.html"_s);
+    SetHtmlFileAnswerForTests([](const QString&) { return QString(); });
+    OpenSaveHtml(t.app);
+    Press(u"CmdInclude"_s);
+    QCOMPARE(t.run.HtmlFileName, folder.filePath(u"last.html"_s));
+    QVERIFY(QDir(folder.path()).isEmpty());
+    QVERIFY(t.messages.empty());
+}
+
+void SaveHtmlTest::failedWriteIsShown()
+{
+    QTemporaryDir folder;
+    TestApp t;
+    FillPage(t);
+    const QString unwritable = folder.filePath(u"missing/page.html"_s);
+    SetHtmlFileAnswerForTests([&](const QString&) { return unwritable; });
+    OpenSaveHtml(t.app);
+    Press(u"CmdExclude"_s);
+    QCOMPARE(t.messages.size(), std::size_t{1});
+    QVERIFY(t.messages[0].Icon == MessageIcon::Error);
+    QVERIFY(t.messages[0].Text.contains(unwritable));
+    QVERIFY(!QFile::exists(unwritable));
+}
+
+QTEST_MAIN(SaveHtmlTest)
+#include "save_html_test.moc"
