@@ -396,6 +396,14 @@ void BoxWindowsTest::popupOfLockedBoxes()
     QCOMPARE(TextColour(entry(u"LblLock"_s)), QColor(128, 128, 128));
     QCOMPARE(TextColour(entry(u"LblUnlock"_s)), QColor(0, 0, 0));
 
+    // Under the mouse an entry turns blue; the one that doesn't apply keeps its grey text.
+    QTest::mouseMove(popup, entry(u"LblLock"_s)->geometry().center());
+    QCOMPARE(entry(u"LblLock"_s)->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(TextColour(entry(u"LblLock"_s)), QColor(128, 128, 128));
+    QTest::mouseMove(popup, entry(u"LblUnlock"_s)->geometry().center());
+    QCOMPARE(TextColour(entry(u"LblUnlock"_s)), QColor(255, 255, 255));
+    QVERIFY(entry(u"LblLock"_s)->palette().color(QPalette::Window) != QColor(0, 0, 255));
+
     ClickEntry(popup, u"LblDelete"_s);  // not offered: nothing happens
     QVERIFY(TestApp::Shown(u"FrmPopupText"_s) != nullptr);
     ClickEntry(popup, u"LblUnlock"_s);
