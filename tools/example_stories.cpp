@@ -34,9 +34,9 @@ QString WelcomeStory()
 <p>We swap seeds and cuttings, share tools, and lend a hand whenever a neighbour's garden needs one.</p>
 <b>Coming up this season</b><br />
 <ul>
-<li>Spring seed swap &ndash; Saturday 12 April</li>
-<li>Open gardens weekend &ndash; 14 and 15 June</li>
-<li>Harvest supper and show &ndash; 20 September</li>
+<li>Spring seed swap – Saturday 12 April</li>
+<li>Open gardens weekend – 14 and 15 June</li>
+<li>Harvest supper and show – 20 September</li>
 </ul>
 <p>New members can <a href="contact.html" title="How to join the club">join online</a> or simply come along to the next meeting.</p>)"_s);
 }
@@ -44,7 +44,7 @@ QString WelcomeStory()
 QString QuoteStory()
 {
     return EditorLines(uR"("To plant a garden is to believe in tomorrow."<br />
-<font color="#8C6A3C">&ndash; Audrey Hepburn</font>)"_s);
+<font color="#8C6A3C">– Audrey Hepburn</font>)"_s);
 }
 
 QString AboutStory()
@@ -72,7 +72,7 @@ QString TipStory()
 QString FooterStory()
 {
     return EditorLines(
-        uR"(&copy; Meadowbrook Garden Club&nbsp;&nbsp;&middot;&nbsp;&nbsp;The Old Orchard, Church Lane&nbsp;&nbsp;&middot;&nbsp;&nbsp;<a href="contact.html">Write to us</a><br />
+        uR"(© Meadowbrook Garden Club&nbsp;&nbsp;·&nbsp;&nbsp;The Old Orchard, Church Lane&nbsp;&nbsp;·&nbsp;&nbsp;<a href="contact.html">Write to us</a><br />
 Laid out with Vellumo DTP)"_s);
 }
 
