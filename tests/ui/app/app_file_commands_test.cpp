@@ -1,0 +1,422 @@
+// New, Open, Save, Save As, Exit and the example page: the questions with each answer, when
+// "S&ave" is enabled, what the caption shows, and what lands on disk.
+#include "app_test_support.h"
+
+#include "app/frm_save_ind.h"
+#include "app/save_questions.h"
+
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace vellumo;
+using namespace vellumo::test;
+
+namespace {
+
+const QString kNewPageCaption = u"Vellumo DTP V4 - Zoom 100%"_s;
+
+QString CaptionFor(const QString& path)
+{
+    return u"Vellumo DTP V4 - "_s + path + u" - Zoom 100%"_s;
+}
+
+bool HasBox(const PageDocument& doc, const QString& name)
+{
+    return doc.TextItems[0].Placed && doc.TextItems[0].Name == name;
+}
+
+QString QuestionText(TestProgram& program, const QString& window, const QString& label)
+{
+    QWidget* open = program.ToolWindow(window);
+    return open == nullptr ? QString() : open->findChild<QLabel*>(label)->text();
+}
+
+// A page that has a file of its own: A.vel4, opened through the dialog.
+struct OpenedPage {
+    TestProgram program;
+    QString path = WriteProject(program.Folder() + u"/A.vel4"_s, u"pageA"_s);
+
+    OpenedPage()
+    {
+        program.OpenThroughDialog(path);
+        Recorded().Clear();
+    }
+};
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init() { Recorded().Clear(); }
+
+    void newOnAnEmptyPageKeepsThePage()
+    {
+        TestProgram program;
+        program.Run().LastOpenPath = program.ExamplePage();
+        program.Window().SetClearExampleEnabled(true);
+        program.Trigger(u"New2"_s);
+        QVERIFY(program.ToolWindow(u"FrmNew"_s) == nullptr);
+        QCOMPARE(program.Doc().PageTitle, u"Vellumo DTP V4"_s);
+        QVERIFY(!program.SaveOn());
+        QVERIFY(!program.Action(u"ClearExample"_s)->isEnabled());
+    }
+
+    void newQuestion_data()
+    {
+        QTest::addColumn<QuestionAnswer>("answer");
+        QTest::addColumn<bool>("nameGiven");
+        QTest::addColumn<bool>("pageKept");
+        QTest::addColumn<bool>("saveOn");
+        QTest::newRow("Yes, saved") << QuestionAnswer::Yes << true << false << false;
+        QTest::newRow("Yes, dialog cancelled") << QuestionAnswer::Yes << false << false << false;
+        QTest::newRow("No") << QuestionAnswer::No << false << false << false;
+        QTest::newRow("Cancel") << QuestionAnswer::Cancel << false << true << true;
+    }
+
+    void newQuestion()
+    {
+        QFETCH(QuestionAnswer, answer);
+        QFETCH(bool, nameGiven);
+        QFETCH(bool, pageKept);
+        QFETCH(bool, saveOn);
+        OpenedPage page;
+        TestProgram& program = page.program;
+        const QString savedAs = program.Folder() + u"/B.vel4"_s;
+        if (nameGiven) {
+            Recorded().DialogAnswers << savedAs;
+        }
+        program.Trigger(u"New2"_s);
+        QCOMPARE(program.ToolWindow(u"FrmNew"_s)->windowTitle(), u" New file"_s);
+        QCOMPARE(QuestionText(program, u"FrmNew"_s, u"LblNew"_s),
+                 u"Do you wish to save any changes to the current page before starting a new "
+                 u"one?"_s);
+        QVERIFY(!program.Window().MainMenusEnabled());
+
+        const QString button = answer == QuestionAnswer::Yes  ? u"CmdYes"_s
+                               : answer == QuestionAnswer::No ? u"CmdNo"_s
+                                                              : u"CmdCancel"_s;
+        program.Press(u"FrmNew"_s, button);
+        QVERIFY(program.ToolWindow(u"FrmNew"_s) == nullptr);
+        QVERIFY(program.Window().MainMenusEnabled());
+        QCOMPARE(Recorded().Dialogs.size(), answer == QuestionAnswer::Yes ? 1 : 0);
+        if (answer == QuestionAnswer::Yes) {
+            // "S&ave" was switched off by New, so the save asks, proposing the page's file.
+            QCOMPARE(Recorded().Dialogs[0].ProposedPath, page.path);
+        }
+        QCOMPARE(QFile::exists(savedAs), nameGiven);
+        QCOMPARE(HasBox(program.Doc(), u"pageA"_s), pageKept);
+        QCOMPARE(program.SaveOn(), saveOn);
+        QCOMPARE(program.Run().CurrentFilePath, pageKept ? page.path : QString());
+        QCOMPARE(program.Caption(), pageKept ? CaptionFor(page.path) : kNewPageCaption);
+    }
+
+    void openQuestion_data()
+    {
+        QTest::addColumn<QuestionAnswer>("answer");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<bool>("savedFirst");
+        QTest::addColumn<bool>("otherRead");
+        QTest::newRow("Yes") << QuestionAnswer::Yes << 1 << true << true;
+        QTest::newRow("No") << QuestionAnswer::No << 1 << false << true;
+        QTest::newRow("Cancel") << QuestionAnswer::Cancel << 0 << false << false;
+    }
+
+    void openQuestion()
+    {
+        QFETCH(QuestionAnswer, answer);
+        QFETCH(int, dialogs);
+        QFETCH(bool, savedFirst);
+        QFETCH(bool, otherRead);
+        OpenedPage page;
+        TestProgram& program = page.program;
+        const QString other = WriteProject(program.Folder() + u"/C.vel4"_s, u"pageC"_s);
+        program.Doc().PageTitle = u"Changed before Open"_s;
+        Recorded().DialogAnswers << other;
+        program.Trigger(u"Open2"_s);
+        QCOMPARE(program.ToolWindow(u"FrmNew"_s)->windowTitle(), u" 0pen file"_s);
+        QCOMPARE(QuestionText(program, u"FrmNew"_s, u"LblNew"_s),
+                 u"Do you wish to save any changes to the current page before opening a new "
+                 u"one?"_s);
+        program.Press(u"FrmNew"_s, answer == QuestionAnswer::Yes  ? u"CmdYes"_s
+                                   : answer == QuestionAnswer::No ? u"CmdNo"_s
+                                                                  : u"CmdCancel"_s);
+        // A page with a file of its own is saved without a dialog; only Open asks.
+        QCOMPARE(Recorded().Dialogs.size(), dialogs);
+        QCOMPARE(FileBytes(page.path).contains("Changed before Open"), savedFirst);
+        QCOMPARE(HasBox(program.Doc(), u"pageC"_s), otherRead);
+        QCOMPARE(program.Caption(), CaptionFor(otherRead ? other : page.path));
+        QVERIFY(program.SaveOn());
+    }
+
+    void yesToOpenOnAPageWithoutFileAsksForANameFirst()
+    {
+        const QString first =
+            WriteProject(QDir::tempPath() + u"/vellumo-cmdline.vel4"_s, u"fromCommandLine"_s);
+        TestProgram program(first);
+        QVERIFY(!program.SaveOn());
+        const QString savedAs = program.Folder() + u"/named.vel4"_s;
+        const QString other = WriteProject(program.Folder() + u"/C.vel4"_s, u"pageC"_s);
+        Recorded().DialogAnswers << savedAs << other;
+        program.Trigger(u"Open2"_s);
+        program.Press(u"FrmNew"_s, u"CmdYes"_s);
+        QCOMPARE(Recorded().Dialogs.size(), 2);
+        QCOMPARE(Recorded().Dialogs[0].Mode, FileDialogRequest::Kind::Save);
+        QCOMPARE(Recorded().Dialogs[0].ProposedPath, first);
+        QCOMPARE(Recorded().Dialogs[1].Mode, FileDialogRequest::Kind::Open);
+        QVERIFY(QFile::exists(savedAs));
+        QVERIFY(HasBox(program.Doc(), u"pageC"_s));
+        QVERIFY(program.SaveOn());
+        QFile::remove(first);
+    }
+
+    void exitQuestion_data()
+    {
+        QTest::addColumn<QuestionAnswer>("answer");
+        QTest::addColumn<bool>("nameGiven");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("Yes, saved") << QuestionAnswer::Yes << true << true;
+        QTest::newRow("Yes, dialog cancelled") << QuestionAnswer::Yes << false << true;
+        QTest::newRow("No") << QuestionAnswer::No << false << true;
+        QTest::newRow("Cancel") << QuestionAnswer::Cancel << false << false;
+    }
+
+    void exitQuestion()
+    {
+        QFETCH(QuestionAnswer, answer);
+        QFETCH(bool, nameGiven);
+        QFETCH(bool, closed);
+        OpenedPage page;
+        TestProgram& program = page.program;
+        program.Window().SetSaveEnabled(false);  // the save asks for a name
+        const QString savedAs = program.Folder() + u"/quit.vel4"_s;
+        if (nameGiven) {
+            Recorded().DialogAnswers << savedAs;
+        }
+        program.Trigger(u"Exit2"_s);
+        QWidget* question = program.ToolWindow(u"FrmQueryQuit"_s);
+        QVERIFY(question != nullptr);
+        QCOMPARE(question->windowTitle(), u" Save Your Work? "_s);
+        QCOMPARE(question->parentWidget()->pos(), QPoint(27, 27));  // 400 twips
+        QCOMPARE(QuestionText(program, u"FrmQueryQuit"_s, u"LblQuit"_s),
+                 u"Do you wish to save any changes to the current page before closing "
+                 u"Vellumo DTP? "_s);
+        QVERIFY(program.Window().isVisible());
+
+        program.Press(u"FrmQueryQuit"_s, answer == QuestionAnswer::Yes  ? u"CmdYes"_s
+                                         : answer == QuestionAnswer::No ? u"CmdNo"_s
+                                                                        : u"CmdCancel"_s);
+        QCOMPARE(!program.Window().isVisible(), closed);
+        QCOMPARE(QFile::exists(savedAs), nameGiven);
+        QCOMPARE(Recorded().Dialogs.size(), answer == QuestionAnswer::Yes ? 1 : 0);
+        QVERIFY(program.ToolWindow(u"FrmQueryQuit"_s) == nullptr);
+        QVERIFY(program.Window().MainMenusEnabled());
+    }
+
+    void exitAsksNothingForAnEmptyPageOrTheExamplePage()
+    {
+        TestProgram empty;
+        empty.Trigger(u"Exit2"_s);
+        QVERIFY(!empty.Window().isVisible());
+
+        TestProgram example;
+        example.Trigger(u"Example"_s);
+        QVERIFY(HasBox(example.Doc(), u"example"_s));
+        example.Trigger(u"Exit2"_s);
+        QVERIFY(!example.Window().isVisible());
+    }
+
+    void examplePage()
+    {
+        TestProgram program;
+        program.Trigger(u"Example"_s);
+        QVERIFY(HasBox(program.Doc(), u"example"_s));
+        QVERIFY(!program.SaveOn());
+        QVERIFY(program.Action(u"ClearExample"_s)->isEnabled());
+        QCOMPARE(program.Run().CurrentFilePath, QString());
+        QCOMPARE(program.Run().LastOpenPath, program.ExamplePage());
+        QCOMPARE(program.Caption(), u"Vellumo DTP V4 -  - Zoom 100%"_s);
+
+        program.Trigger(u"SaveAs2"_s);  // cancelled
+        QCOMPARE(Recorded().Dialogs.size(), 1);
+        QCOMPARE(Recorded().Dialogs[0].ProposedPath, QString());
+
+        // New with the example page open resets at once.
+        program.Trigger(u"ClearExample"_s);
+        QVERIFY(program.ToolWindow(u"FrmNew"_s) == nullptr);
+        QVERIFY(!HasBox(program.Doc(), u"example"_s));
+        QVERIFY(!program.Action(u"ClearExample"_s)->isEnabled());
+        QCOMPARE(program.Caption(), kNewPageCaption);
+    }
+
+    void openWithTheExamplePageOpenAsksAndCancelDropsTheExample()
+    {
+        TestProgram program;
+        program.Trigger(u"Example"_s);
+        program.Trigger(u"Example"_s);
+        QVERIFY(program.ToolWindow(u"FrmNew"_s) != nullptr);
+        program.Press(u"FrmNew"_s, u"CmdCancel"_s);
+        QCOMPARE(program.Run().ExamplePending, kFalse);
+
+        // The next Open shows the open dialog instead of reading the example page.
+        program.Trigger(u"Open2"_s);
+        program.Press(u"FrmNew"_s, u"CmdNo"_s);
+        QCOMPARE(Recorded().Dialogs.size(), 1);
+        QCOMPARE(Recorded().Dialogs[0].Mode, FileDialogRequest::Kind::Open);
+        QCOMPARE(Recorded().Dialogs[0].ProposedPath, QString());  // never the example page
+    }
+
+    void saveAsThenSave()
+    {
+        TestProgram program;
+        const QString path = program.Folder() + u"/saved.vel4"_s;
+        Recorded().DialogAnswers << path;
+        program.Trigger(u"SaveAs2"_s);
+        const FileDialogRequest& asked = Recorded().Dialogs.at(0);
+        QCOMPARE(asked.Mode, FileDialogRequest::Kind::Save);
+        QCOMPARE(asked.Filter, u"Vellumo DTP V4 Files (*.vel4)"_s);
+        QCOMPARE(asked.DefaultSuffix, u"vel4"_s);
+        QVERIFY(!asked.ConfirmOverwrite);
+        QVERIFY(FileBytes(path).startsWith("\"Vellumo DTP V4\","));
+        QVERIFY(program.SaveOn());
+        QCOMPARE(program.Caption(), CaptionFor(path));
+
+        program.Doc().PageTitle = u"Second save"_s;
+        program.Trigger(u"SaveVEL"_s);
+        QCOMPARE(Recorded().Dialogs.size(), 1);
+        QVERIFY(FileBytes(path).contains("Second save"));
+    }
+
+    void aCancelledOpenLeavesANewPageWithoutFile()
+    {
+        OpenedPage page;
+        TestProgram& program = page.program;
+        program.Trigger(u"Open2"_s);
+        program.Press(u"FrmNew"_s, u"CmdNo"_s);  // and the open dialog is cancelled
+        QVERIFY(!HasBox(program.Doc(), u"pageA"_s));
+        QVERIFY(!program.SaveOn());
+        QCOMPARE(program.Run().CurrentFilePath, QString());
+        QCOMPARE(program.Caption(), kNewPageCaption);
+    }
+
+    void aRejectedFileLeavesANewPageAndIsNotTouched()
+    {
+        OpenedPage page;
+        TestProgram& program = page.program;
+        const QString damaged = program.Folder() + u"/damaged.vel4"_s;
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"Something else\",0,1000\r\n");
+        file.close();
+        Recorded().DialogAnswers << damaged;
+        program.Trigger(u"Open2"_s);
+        program.Press(u"FrmNew"_s, u"CmdNo"_s);
+        QCOMPARE(Recorded().Messages.size(), 1);
+        QCOMPARE(Recorded().Messages[0].Title, u"File Cannot Be Opened"_s);
+        QCOMPARE(Recorded().Messages[0].Text,
+                 u"This is not a Vellumo DTP Version 4 file, or it has become corrupted."_s);
+        QCOMPARE(Recorded().Messages[0].Icon, MessageIcon::Error);
+        QVERIFY(!program.SaveOn());
+        QCOMPARE(program.Run().CurrentFilePath, QString());
+        QVERIFY(!HasBox(program.Doc(), u"pageA"_s));
+        QCOMPARE(program.Caption(), kNewPageCaption);
+        QCOMPARE(FileBytes(damaged), QByteArray("\"Something else\",0,1000\r\n"));
+    }
+
+    void captionOfAnEightyCharacterPath()
+    {
+        TestProgram program;
+        QString path = program.Folder() + u"/"_s;
+        path += QString(80 - path.size() - 5, u'x') + u".vel4"_s;
+        QCOMPARE(path.size(), 80);
+        WriteProject(path, u"long"_s);
+        program.OpenThroughDialog(path);
+        QCOMPARE(program.Caption(), u"Vellumo DTP V4 - "_s + path.left(30) + u"...."_s +
+                                        path.right(42) + u" - Zoom 100%"_s);
+    }
+
+    void aFailedSaveIsShownAndChangesNothing()
+    {
+        OpenedPage page;
+        TestProgram& program = page.program;
+        const QString blocker = program.Folder() + u"/not-a-folder"_s;
+        QFile(blocker).open(QIODevice::WriteOnly);
+        const QString unwritable = blocker + u"/page.vel4"_s;
+        Recorded().DialogAnswers << unwritable;
+        program.Trigger(u"SaveAs2"_s);
+        QCOMPARE(Recorded().Messages.size(), 1);
+        QCOMPARE(Recorded().Messages[0].Title, u"File Not Saved"_s);
+        QVERIFY(Recorded().Messages[0].Text.contains(unwritable));
+        QCOMPARE(Recorded().Messages[0].Icon, MessageIcon::Error);
+        QVERIFY(program.SaveOn());
+        QCOMPARE(program.Run().CurrentFilePath, page.path);
+        QCOMPARE(program.Caption(), CaptionFor(page.path));
+
+        // On a new page "S&ave" stays off.
+        TestProgram fresh;
+        Recorded().DialogAnswers << unwritable;
+        fresh.Trigger(u"SaveAs2"_s);
+        QCOMPARE(Recorded().Messages.size(), 2);
+        QVERIFY(!fresh.SaveOn());
+        QCOMPARE(fresh.Caption(), kNewPageCaption);
+    }
+
+    void aFailedSaveStopsNewSoThePageIsNotLost()
+    {
+        OpenedPage page;
+        TestProgram& program = page.program;
+        const QString blocker = program.Folder() + u"/not-a-folder"_s;
+        QFile(blocker).open(QIODevice::WriteOnly);
+        Recorded().DialogAnswers << blocker + u"/page.vel4"_s;
+        program.Trigger(u"New2"_s);
+        program.Press(u"FrmNew"_s, u"CmdYes"_s);
+        QCOMPARE(Recorded().Messages.size(), 1);
+        QVERIFY(HasBox(program.Doc(), u"pageA"_s));
+        QVERIFY(program.SaveOn());
+        QVERIFY(program.Window().MainMenusEnabled());
+    }
+
+    void theSaveIndicatorRisesForItsRealDuration()
+    {
+        OpenedPage page;
+        TestProgram& program = page.program;
+        SetWaitScaleForTests(100);
+        QList<int> values;
+        QString caption;
+        QTimer sampler;
+        sampler.setInterval(50);
+        connect(&sampler, &QTimer::timeout, this, [&] {
+            if (QWidget* indicator = program.ToolWindow(u"FrmSaveInd"_s)) {
+                caption = indicator->windowTitle();
+                values << indicator->findChild<QProgressBar*>(u"ProgBar"_s)->value();
+            }
+        });
+        sampler.start();
+        QElapsedTimer clock;
+        clock.start();
+        program.Trigger(u"SaveVEL"_s);
+        const qint64 elapsed = clock.elapsed();
+        SetWaitScaleForTests(0);
+        QVERIFY2(elapsed >= 750, qPrintable(QString::number(elapsed)));
+        QCOMPARE(caption, u" Saving  File"_s);
+        QVERIFY(values.size() >= 3);
+        QVERIFY(values.first() <= 3);
+        QVERIFY(values.last() >= 16);
+        QVERIFY(std::is_sorted(values.begin(), values.end()));
+        QVERIFY(program.ToolWindow(u"FrmSaveInd"_s) == nullptr);
+        QVERIFY(QFile::exists(page.path));
+        QCOMPARE(FrmSaveInd::ProgressFor(750), 0);
+        QCOMPARE(FrmSaveInd::ProgressFor(380), 10);
+        QCOMPARE(FrmSaveInd::ProgressFor(0), 20);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return RunAppTest<FileCommandsTest>(argc, argv);
+}
+
+#include "app_file_commands_test.moc"
