@@ -5,11 +5,12 @@
 #include "app/frm_splash.h"
 #include "app/outward_links.h"
 #include "app/page_host.h"
-#include "app/pending_box_commands.h"
 #include "app/startup.h"
 #include "app/tool_windows.h"
 #include "canvas/page_view.h"
 #include "canvas/zoom_grid.h"
+#include "generate/save_html.h"
+#include "model/box_commands.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -6,6 +6,7 @@
 #include "app/page_host.h"
 #include "app/tool_windows.h"
 #include "canvas/page_view.h"
+#include "canvas/screen_geometry.h"
 #include "canvas/zoom_grid.h"
 
 #include <QKeyEvent>
@@ -43,6 +44,17 @@ bool operator==(const Entry& a, const Entry& b)
 char* toString(const Entry& entry)
 {
     return QTest::toString(entry.Name + u" \""_s + entry.Caption + u"\" "_s + entry.Shortcut);
+}
+
+// The box popups are windows of their own, not tool windows in the MDI area.
+QWidget* OpenPopup(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
 }
 
 const QStringList kSwitchedMenus{u"File"_s,       u"ImageBox"_s,    u"TextBox"_s,   u"DummyName"_s,
@@ -161,6 +173,40 @@ class MainWindowTest : public QObject {
         Q_EMIT menus.DummyName->aboutToShow();
         QVERIFY(!menus.List2->isEnabled());
         QVERIFY(menus.ListClass->isEnabled());
+    }
+
+    void boxCommandsAndPopupsThroughTheMainWindow()
+    {
+        TestProgram program;
+        QTest::keyClick(&program.Window(), Qt::Key_B, Qt::ControlModifier);
+        Settle();
+        QVERIFY(program.Doc().TextItems[0].Placed);
+        QVERIFY(program.Action(u"List2"_s)->isEnabled());
+        QTest::keyClick(&program.Window(), Qt::Key_I, Qt::ControlModifier);
+        Settle();
+        QVERIFY(program.ToolWindow(u"FrmTextClassList"_s) != nullptr);
+
+        // A right click on the box opens its popup, which holds the menus while it is open.
+        const QRect box = ScreenRect(program.App().Canvas.ImgText[0].Rect);
+        QTest::mouseClick(&program.Window().Page(), Qt::RightButton, Qt::NoModifier, box.center());
+        Settle();
+        QVERIFY(OpenPopup(u"FrmPopupText"_s) != nullptr);
+        QVERIFY(!program.Window().MainMenusEnabled());
+        // New and Open close the box windows, the popup among them.
+        program.Window().SetMainMenusEnabled(true);
+        program.Trigger(u"New2"_s);
+        QVERIFY(OpenPopup(u"FrmPopupText"_s) == nullptr);
+        QVERIFY(program.ToolWindow(u"FrmTextClassList"_s) == nullptr);
+    }
+
+    void saveHtmlOpensTheChoice()
+    {
+        TestProgram program;
+        program.Trigger(u"SaveHTML"_s);
+        QWidget* choice = program.ToolWindow(u"FrmDecision"_s);
+        QVERIFY(choice != nullptr);
+        QCOMPARE(choice->parentWidget()->pos(), QPoint(233, 200));  // 3500 and 3000 twips
+        QVERIFY(!program.Window().MainMenusEnabled());
     }
 
     void zoomEntriesApplyTheZoom_data()
