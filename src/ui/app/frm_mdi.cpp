@@ -180,6 +180,8 @@ void FrmMDI::ShowPageViewAtStartup()
     host_->SetRightGap(350);
     host_->SetViewShown(true);
     Refresh();
+    // The page's keys (Tab, the arrows, F9, F12) work from the start.
+    view_->setFocus();
 }
 
 void FrmMDI::UpdateListEntries()
