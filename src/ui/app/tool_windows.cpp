@@ -25,7 +25,9 @@ class CloseWithToolWindow : public QObject {
     {
         if (event->type() == QEvent::Close && watched == frame_->widget()) {
             QTimer::singleShot(0, frame_, [frame = frame_] {
-                if (frame->widget() == nullptr || frame->widget()->isHidden()) {
+                // A frame that closed itself (and so its window) is left to its deletion.
+                if (!frame->isHidden() &&
+                    (frame->widget() == nullptr || frame->widget()->isHidden())) {
                     frame->close();
                 }
             });
