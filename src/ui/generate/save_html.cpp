@@ -1,12 +1,11 @@
 #include "generate/save_html.h"
 
 #include "app/app_context.h"
-#include "app/message_box.h"
+#include "app/file_dialogs.h"
+#include "app/write_failure.h"
 #include "generate/frm_decision.h"
 #include "generate/output_files.h"
 #include "model/tool_window.h"
-
-#include <QFileDialog>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,31 +15,18 @@ namespace {
 constexpr int kDecisionTop = 3000;
 constexpr int kDecisionLeft = 3500;
 
-HtmlFileAnswer& TestAnswer()
-{
-    static HtmlFileAnswer answer;
-    return answer;
-}
-
 // The save dialog: the page's own filter and extension, asking before an existing file is
-// replaced. Returns an empty path when it was cancelled.
-QString ChooseHtmlFile(QWidget* parent, const QString& proposedName)
+// replaced.
+FileDialogRequest HtmlSaveRequest(const QString& proposedPath)
 {
-    if (TestAnswer()) {
-        return TestAnswer()(proposedName);
-    }
-    QFileDialog dialog(parent, u"Save HTML"_s, QString(), u"HTML Files (*.html)"_s);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(u"html"_s);
-    if (!proposedName.isEmpty()) {
-        dialog.selectFile(proposedName);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().constFirst();
+    FileDialogRequest request;
+    request.Mode = FileDialogRequest::Kind::Save;
+    request.Caption = u"Save HTML"_s;
+    request.ProposedPath = proposedPath;
+    request.Filter = u"HTML Files (*.html)"_s;
+    request.DefaultSuffix = u"html"_s;
+    request.ConfirmOverwrite = true;
+    return request;
 }
 
 }  // namespace
@@ -54,23 +40,16 @@ void OpenSaveHtml(AppContext& app)
 void SaveHtml(AppContext& app, bool embedStyleSheet)
 {
     app.Run.EmbedStyleSheet = embedStyleSheet ? kTrue : kFalse;
-    QWidget* parent = MainWindowWidget(app);
-    const QString path = ChooseHtmlFile(parent, embedStyleSheet ? app.Run.HtmlFileName : QString());
+    const QString proposed = embedStyleSheet ? app.Run.HtmlFileName : QString();
+    const QString path = AskForFileName(MainWindowWidget(app), HtmlSaveRequest(proposed));
     if (path.isEmpty()) {
         return;
     }
     app.Run.HtmlFileName = path;
     const WriteResult result = WriteHtmlFile(app.Doc, app.Run);
     if (!result.Ok()) {
-        ShowMessage(parent, u"Save HTML"_s,
-                    u"The page could not be saved as \"%1\".\n\n%2"_s.arg(path, result.Error),
-                    MessageIcon::Error);
+        ShowWriteFailure(app, path, result.Error);
     }
-}
-
-void SetHtmlFileAnswerForTests(HtmlFileAnswer answer)
-{
-    TestAnswer() = std::move(answer);
 }
 
 }  // namespace vellumo

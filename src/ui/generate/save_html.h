@@ -2,12 +2,6 @@
 // dialog, and writing the page to the chosen file.
 #pragma once
 
-#include <QString>
-
-#include <functional>
-
-class QWidget;
-
 namespace vellumo {
 
 struct AppContext;
@@ -16,12 +10,8 @@ struct AppContext;
 void OpenSaveHtml(AppContext& app);
 
 // After the choice: asks for the file (proposing HtmlFileName for an embedded style sheet,
-// nothing for a linked one) and writes the page there. A failed write is shown to the user.
+// nothing for a linked one) and writes the page there. A failed write is shown to the user,
+// naming the file and the reason.
 void SaveHtml(AppContext& app, bool embedStyleSheet);
-
-// Test-only: answers the file dialog with a path (empty: cancelled) instead of showing it. It
-// receives the name the dialog would propose. An empty function shows the dialog again.
-using HtmlFileAnswer = std::function<QString(const QString& proposedName)>;
-void SetHtmlFileAnswerForTests(HtmlFileAnswer answer);
 
 }  // namespace vellumo

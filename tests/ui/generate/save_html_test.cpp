@@ -2,6 +2,8 @@
 // land in the chosen file, and a failed write shown to the user.
 #include "../model/test_app.h"
 
+#include "app/file_dialogs.h"
+#include "app/write_failure.h"
 #include "generate/output_files.h"
 #include "generate/save_html.h"
 
@@ -59,7 +61,7 @@ class SaveHtmlTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void cleanup() { SetHtmlFileAnswerForTests({}); }
+    void cleanup() { SetFileDialogHandlerForTests({}); }
     void choiceWindow();
     void writesThePage_data();
     void writesThePage();
@@ -112,9 +114,9 @@ void SaveHtmlTest::writesThePage()
     const QString lastName = folder.filePath(u"last.html"_s);
     const QString chosen = folder.filePath(u"page.html"_s);
     t.run.HtmlFileName = lastName;
-    QString proposed = u"not asked"_s;
-    SetHtmlFileAnswerForTests([&](const QString& name) {
-        proposed = name;
+    FileDialogRequest asked;
+    SetFileDialogHandlerForTests([&](const FileDialogRequest& request) {
+        asked = request;
         return chosen;
     });
 
@@ -123,7 +125,11 @@ void SaveHtmlTest::writesThePage()
     Press(button);
 
     QVERIFY(TestApp::Shown(u"FrmDecision"_s) == nullptr);
-    QCOMPARE(proposed, proposesLastName ? lastName : QString());
+    QCOMPARE(asked.ProposedPath, proposesLastName ? lastName : QString());
+    QVERIFY(asked.Mode == FileDialogRequest::Kind::Save);
+    QCOMPARE(asked.Filter, u"HTML Files (*.html)"_s);
+    QCOMPARE(asked.DefaultSuffix, u"html"_s);
+    QVERIFY(asked.ConfirmOverwrite);
     QCOMPARE(t.run.HtmlFileName, chosen);
     QCOMPARE(t.run.EmbedStyleSheet, embed);
     const QByteArray written = FileBytes(chosen);
@@ -139,7 +145,7 @@ void SaveHtmlTest::cancelledDialogWritesNothing()
     QTemporaryDir folder;
     TestApp t;
     t.run.HtmlFileName = folder.filePath(u"last.html"_s);
-    SetHtmlFileAnswerForTests([](const QString&) { return QString(); });
+    SetFileDialogHandlerForTests([](const FileDialogRequest&) { return QString(); });
     OpenSaveHtml(t.app);
     Press(u"CmdInclude"_s);
     QCOMPARE(t.run.HtmlFileName, folder.filePath(u"last.html"_s));
@@ -153,10 +159,11 @@ void SaveHtmlTest::failedWriteIsShown()
     TestApp t;
     FillPage(t);
     const QString unwritable = folder.filePath(u"missing/page.html"_s);
-    SetHtmlFileAnswerForTests([&](const QString&) { return unwritable; });
+    SetFileDialogHandlerForTests([&](const FileDialogRequest&) { return unwritable; });
     OpenSaveHtml(t.app);
     Press(u"CmdExclude"_s);
     QCOMPARE(t.messages.size(), std::size_t{1});
+    QCOMPARE(t.messages[0].Title, kWriteFailedTitle);
     QVERIFY(t.messages[0].Icon == MessageIcon::Error);
     QVERIFY(t.messages[0].Text.contains(unwritable));
     QVERIFY(!QFile::exists(unwritable));
