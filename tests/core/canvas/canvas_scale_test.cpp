@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vellumo;
@@ -45,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(MenuAndRestoredZooms, ZoomTable,
                                            ZoomRow{1.25F, 19, u" - Zoom 125%"_s, 2850},
                                            ZoomRow{1.5F, 22, u" - Zoom 150%"_s, 3308.8235},
                                            ZoomRow{0.6F, 9, u" - Zoom 60%"_s, 0},
-                                           ZoomRow{0.333F, 5, u" - Zoom 33.3%"_s, 0}));
+                                           ZoomRow{0.333F, 5, u" - Zoom 33.3%"_s, 0}),
+                         [](const ::testing::TestParamInfo<ZoomRow>& info) {
+                             return "Permille" + std::to_string(std::lround(info.param.Zoom * 1000));
+                         });
 
 TEST_F(CanvasPage, ZoomOutsideTheRangeIsBroughtIntoIt)
 {
