@@ -41,6 +41,7 @@ fi
 for page in mainhelp texteditor textbox imagebox color linkstyle scrollbar background stylesheet; do
     require_file "share/vellumo-dtp/$page.html"
 done
+require_file share/vellumo-dtp/help.css
 require_file share/vellumo-dtp/Example_Page.k62m
 require_file share/applications/vellumo-dtp.desktop
 require_file share/mime/packages/vellumo-dtp.xml
