@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace vellumo {
@@ -35,8 +37,24 @@ ReadResult ReadWholeFile(const QString& path, qint64 maxBytes)
     if (file.size() > maxBytes) {
         return {{}, u"The file is too large."_s};
     }
-    // Read at most one byte past the limit so that a file growing under us is still bounded.
-    QByteArray bytes = file.read(maxBytes + 1);
+    // Read in pieces no larger than what is there (asking QIODevice::read for the whole limit
+    // would allocate the limit each time), and at most one byte past the limit, so that a file
+    // growing under us, or one whose size the system doesn't tell, is still bounded.
+    constexpr qint64 kPiece = qint64(1) << 20;
+    QByteArray bytes;
+    bytes.reserve(file.size() + 1);
+    while (bytes.size() <= maxBytes) {
+        const qint64 wanted =
+            std::min(maxBytes + 1 - bytes.size(), std::max(file.size() + 1 - bytes.size(), kPiece));
+        const qint64 start = bytes.size();
+        bytes.resize(start + wanted);
+        const qint64 got = file.read(bytes.data() + start, wanted);
+        if (got <= 0) {
+            bytes.resize(start);
+            break;
+        }
+        bytes.resize(start + got);
+    }
     if (bytes.size() > maxBytes) {
         return {{}, u"The file is too large."_s};
     }

@@ -68,6 +68,20 @@ TEST(TextFile, ReadsAreBounded)
     EXPECT_FALSE(ReadWholeFile(path, 99).Ok());
     EXPECT_TRUE(ReadWholeFile(path, 100).Ok());
     EXPECT_FALSE(ReadWholeFile(dir.filePath(u"missing"_s)).Ok());
+
+    // Files larger than one piece of reading come back whole; so do files whose size the
+    // system doesn't report.
+    QByteArray big(5 * 1024 * 1024 + 17, 'b');
+    big[big.size() - 1] = 'z';
+    ASSERT_TRUE(WriteFileAtomically(path, big).Ok());
+    EXPECT_EQ(ReadWholeFile(path).Bytes, big);
+    EXPECT_FALSE(ReadWholeFile(path, big.size() - 1).Ok());
+    if (QFileInfo::exists(u"/proc/self/status"_s)) {
+        const ReadResult status = ReadWholeFile(u"/proc/self/status"_s);
+        EXPECT_TRUE(status.Ok());
+        EXPECT_TRUE(status.Bytes.contains("Name:"));
+        EXPECT_FALSE(ReadWholeFile(u"/proc/self/status"_s, 10).Ok());
+    }
 }
 
 }  // namespace
