@@ -176,7 +176,13 @@ void ReadProject(AppContext& app)
     RunState& run = app.Run;
     ResetPageAndCanvas(app);
     RefreshCanvas(app);
+    // Only the open dialog must never propose the example page: a file named on the command
+    // line is read whatever its name ends with (it used to be dropped without a word).
+    const QString commandLinePath = run.CommandLineOpen == kTrue ? run.LastOpenPath : QString();
     ForgetExamplePageAsLastOpen(run);
+    if (run.CommandLineOpen == kTrue) {
+        run.LastOpenPath = commandLinePath;
+    }
     bool examplePage = false;
     const QString path = ProjectPathToRead(app, examplePage);
     if (path.isEmpty() && !examplePage) {

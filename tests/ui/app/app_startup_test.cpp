@@ -142,16 +142,20 @@ class StartupTest : public QObject {
     void commandLineOpensTheProject_data()
     {
         QTest::addColumn<bool>("quoted");
-        QTest::newRow("plain") << false;
-        QTest::newRow("quoted") << true;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << false << u"My Page.vel4"_s;
+        QTest::newRow("quoted") << true << u"My Page.vel4"_s;
+        // A file named on the command line is read whatever its name.
+        QTest::newRow("example page name") << false << u"My Page.k62m"_s;
     }
 
     void commandLineOpensTheProject()
     {
         QFETCH(bool, quoted);
+        QFETCH(QString, name);
         QTemporaryDir folder;
-        const QString path = WriteProject(folder.path() + u"/My Page.vel4"_s, u"fromFile"_s);
-        QCOMPARE(CommandLineOf({u"vellumo-dtp"_s, folder.path() + u"/My"_s, u"Page.vel4"_s}), path);
+        const QString path = WriteProject(folder.path() + u'/' + name, u"fromFile"_s);
+        QCOMPARE(CommandLineOf({u"vellumo-dtp"_s, folder.path() + u"/My"_s, name.mid(3)}), path);
         TestProgram program(quoted ? u'"' + path + u'"' : path);
         QVERIFY(program.Doc().TextItems[0].Placed);
         QCOMPARE(program.Doc().TextItems[0].Name, u"fromFile"_s);
