@@ -3,6 +3,7 @@
 #include "io/text_scan.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -58,6 +59,7 @@ QString StoryToFileForm(QStringView content)
 QString StoryFromFileForm(QStringView contentForFile)
 {
     const qsizetype n = contentForFile.size();
+    const char16_t* const src = contentForFile.utf16();
     // The next brace and ampersand, each found by a vectorised search and looked for again
     // only once the scan has passed it.
     qsizetype nextBrace = FindChar(contentForFile, 0, u'}');
@@ -65,8 +67,10 @@ QString StoryFromFileForm(QStringView contentForFile)
     if (nextBrace == n && nextAmpersand == n) {
         return contentForFile.toString();
     }
-    QString out;
-    out.reserve(n);
+    // The result is never longer than the file form: write it in place and cut it to size.
+    QString out(n, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* dst = begin;
     qsizetype i = 0;
     while (i < n) {
         if (nextBrace < i) {
@@ -76,25 +80,31 @@ QString StoryFromFileForm(QStringView contentForFile)
             nextAmpersand = FindChar(contentForFile, i, u'&');
         }
         const qsizetype special = std::min(nextBrace, nextAmpersand);
-        AppendRun(out, contentForFile, i, special);
+        std::memcpy(dst, src + i, std::size_t(special - i) * sizeof(char16_t));
+        dst += special - i;
         if (special == n) {
             break;
         }
-        const QStringView rest = contentForFile.sliced(special);
-        if (rest.startsWith(kQuoteForm)) {
-            out += u'"';
+        // The three forms are short: compare them in place rather than through a search.
+        const QStringView rest(src + special, n - special);
+        const auto startsWith = [&rest](QStringView form) {
+            return rest.size() >= form.size() && rest.first(form.size()) == form;
+        };
+        if (startsWith(kQuoteForm)) {
+            *dst++ = u'"';
             i = special + kQuoteForm.size();
-        } else if (rest.startsWith(kBraceRef)) {
-            out += u'}';
+        } else if (startsWith(kBraceRef)) {
+            *dst++ = u'}';
             i = special + kBraceRef.size();
-        } else if (rest.startsWith(kAmpersandRef)) {
-            out += u'&';
+        } else if (startsWith(kAmpersandRef)) {
+            *dst++ = u'&';
             i = special + kAmpersandRef.size();
         } else {
-            out += rest[0];
+            *dst++ = src[special];
             i = special + 1;
         }
     }
+    out.truncate(dst - begin);
     return out;
 }
 

@@ -47,7 +47,7 @@ std::optional<std::int32_t> ParseWholeNumber(QStringView text, std::int32_t lowe
 // as they stand, which spares large stories a character-by-character copy.
 QString TextFromFile(QStringView raw)
 {
-    return raw.contains(u'&') ? UnescapeProjectText(raw) : raw.toString();
+    return UnescapeProjectText(raw);
 }
 
 // Takes the items of a file into the fields VisitProject names, in file order.
