@@ -2,7 +2,8 @@
 # Sets up, builds and starts Vellumo DTP. Arguments are passed to the program.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
-scripts/setup.sh
+# Builds only what it starts: the program and the exporter (test.sh builds the rest).
+scripts/setup.sh vellumo-dtp vellumo-export
 if [ -x build/bin/vellumo-dtp ]; then
   # The embedded browser view refuses to start its sandbox as root.
   if [ "$(id -u)" -eq 0 ]; then

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs to build, run and test, and configures and
 # builds it into build/. Shared by run.sh and test.sh; does nothing that is already done.
+# Arguments name the targets to build (run.sh builds only the program and the exporter);
+# without arguments everything is built: the tests and benchmarks too.
 set -euo pipefail
 
 # The one list of packages: toolchain, Qt (with WebEngine for the box preview and the render
@@ -43,8 +45,12 @@ build() {
   if [ ! -f "$root/build/build.ninja" ]; then
     cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
-  cmake --build "$root/build" -j2
+  local targets=()
+  if [ "$#" -gt 0 ]; then
+    targets=(--target "$@")
+  fi
+  cmake --build "$root/build" -j2 "${targets[@]}"
 }
 
 install_packages
-build
+build "$@"

@@ -28,8 +28,8 @@ struct Rect {
     std::int32_t Height;
 };
 
-enum TextSlot { kMasthead, kNavigation, kWelcome, kQuote, kAbout, kCaption, kTip, kFooter };
-enum ClassSlot { kHeading = kFooter + 1, kHighlight, kTagline };
+enum TextSlot { kMasthead, kNavigation, kWelcome, kQuote, kAbout, kCaption, kTip, kFooter, kTagline };
+enum ClassSlot { kHeading = kTagline + 1, kHighlight };
 
 TextItem& PlaceTextBox(PageDocument& doc, int slot, const QString& name, Rect at,
                        const QString& story)
@@ -145,22 +145,28 @@ void AddTextClasses(PageDocument& doc)
     highlight.Bold = kTrue;
     SetBackground(highlight, kMarker);
     SetPaddingSides(highlight, 0, 3, 3, 0);
-
-    TextItem& tagline = PlaceTextClass(doc, kTagline, u"tagline"_s);
-    SetFont(tagline, u"Georgia"_s, 12, {255, 226, 176}, 160);
-    tagline.Italic = kTrue;
-    tagline.Transparent = kTrue;
 }
 
 void AddHeaderBoxes(PageDocument& doc)
 {
+    // Sized for the widest stand-in of Georgia, so the name stays on one line everywhere.
     TextItem& masthead =
-        PlaceTextBox(doc, kMasthead, u"masthead"_s, {34, 250, 480, 110}, MastheadStory());
-    SetFont(masthead, u"Georgia"_s, 26, kWhite, 125);
+        PlaceTextBox(doc, kMasthead, u"masthead"_s, {34, 200, 530, 56}, MastheadStory());
+    SetFont(masthead, u"Georgia"_s, 24, kWhite, 125);
+    masthead.Bold = kTrue;
     masthead.TextAlign = 2;
     masthead.Transparent = kTrue;
     SetPaddingSides(masthead, 6, 0, 16, 0);
     masthead.Order = 4;
+
+    TextItem& tagline =
+        PlaceTextBox(doc, kTagline, u"tagline"_s, {96, 200, 530, 30}, TaglineStory());
+    SetFont(tagline, u"Georgia"_s, 12, {255, 226, 176}, 160);
+    tagline.Italic = kTrue;
+    tagline.TextAlign = 2;
+    tagline.Transparent = kTrue;
+    SetPaddingSides(tagline, 0, 0, 16, 0);
+    tagline.Order = 4;
 
     TextItem& navigation =
         PlaceTextBox(doc, kNavigation, u"navigation"_s, {186, 20, 720, 40}, NavigationStory());
@@ -174,14 +180,14 @@ void AddHeaderBoxes(PageDocument& doc)
 void AddMainColumn(PageDocument& doc)
 {
     TextItem& welcome =
-        PlaceTextBox(doc, kWelcome, u"welcome"_s, {242, 20, 470, 390}, WelcomeStory());
+        PlaceTextBox(doc, kWelcome, u"welcome"_s, {242, 20, 470, 400}, WelcomeStory());
     SetFont(welcome, u"Verdana"_s, 10, kInk, 150);
     SetBackground(welcome, kWhite);
     SetEqualBorder(welcome, 1, {214, 204, 180}, u"solid"_s);
     SetEqualPadding(welcome, 18);
     welcome.ListState = 0;
 
-    TextItem& quote = PlaceTextBox(doc, kQuote, u"quote"_s, {650, 20, 470, 100}, QuoteStory());
+    TextItem& quote = PlaceTextBox(doc, kQuote, u"quote"_s, {660, 20, 470, 100}, QuoteStory());
     SetFont(quote, u"Times New Roman"_s, 15, {110, 74, 36}, 140);
     quote.Italic = kTrue;
     quote.TextAlign = 1;
@@ -192,7 +198,7 @@ void AddMainColumn(PageDocument& doc)
     SetBorderSides(quote, 3, 0, 0, 3, kStraw, u"double"_s);
     SetPaddingSides(quote, 14, 20, 20, 10);
 
-    TextItem& about = PlaceTextBox(doc, kAbout, u"about"_s, {768, 20, 470, 250}, AboutStory());
+    TextItem& about = PlaceTextBox(doc, kAbout, u"about"_s, {778, 20, 470, 250}, AboutStory());
     SetFont(about, u"Tahoma"_s, 9, {40, 60, 44}, 150);
     SetBackground(about, {232, 240, 226});
     SetBorderSides(about, 0, 6, 0, 0, kLeafGreen, u"solid"_s);

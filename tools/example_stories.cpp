@@ -15,10 +15,16 @@ QString EditorLines(QString story)
 
 }  // namespace
 
+// The masthead and its tagline are two boxes, each with its own font, so that the page view,
+// which shows a box in one font, shows them as the browser does.
 QString MastheadStory()
 {
-    return EditorLines(uR"(<b>Meadowbrook Garden Club</b><br />
-<span class="tagline">Growing together in the old orchard since 1987</span>)"_s);
+    return EditorLines(u"Meadowbrook Garden Club"_s);
+}
+
+QString TaglineStory()
+{
+    return EditorLines(u"Growing together in the old orchard since 1987"_s);
 }
 
 QString NavigationStory()
@@ -32,13 +38,13 @@ QString WelcomeStory()
     return EditorLines(uR"(<div class="heading">Welcome to the orchard</div>
 <p><span style="float:left; font-size:40pt; line-height:70%; padding-top:3pt">W</span>hether you grow prize dahlias or a single pot of basil on the windowsill, you are welcome at the <span class="highlight">Meadowbrook Garden Club</span>. We meet on the second Saturday of every month in the old orchard behind the village hall.</p>
 <p>We swap seeds and cuttings, share tools, and lend a hand whenever a neighbour's garden needs one.</p>
-<b>Coming up this season</b><br />
+<p><b>Coming up this season</b></p>
 <ul>
 <li>Spring seed swap – Saturday 12 April</li>
 <li>Open gardens weekend – 14 and 15 June</li>
 <li>Harvest supper and show – 20 September</li>
 </ul>
-<p>New members can <a href="contact.html" title="How to join the club">join online</a> or simply come along to the next meeting.</p>)"_s);
+New members can <a href="contact.html" title="How to join the club">join online</a> or simply come along to the next meeting.)"_s);
 }
 
 QString QuoteStory()

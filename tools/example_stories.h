@@ -6,6 +6,7 @@
 namespace vellumo::tools {
 
 QString MastheadStory();
+QString TaglineStory();
 QString NavigationStory();
 QString WelcomeStory();
 QString QuoteStory();
