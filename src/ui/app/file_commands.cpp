@@ -117,6 +117,9 @@ void ResetPageAndCanvas(AppContext& app)
 {
     CloseBoxWindows(app);
     ResetPage(app.Doc, app.Run);
+    // A reset page is a new page, whatever page was open before; reading the example page sets
+    // the flag again once the file has been accepted.
+    app.Run.ExampleOpen = kFalse;
     ResetCanvas(app.Doc, app.Run, app.Canvas);
     LayoutGrid(app.Doc, app.Run, app.Canvas);
     PlaceMarginLines(app.Doc, app.Run, app.Canvas);
@@ -132,7 +135,7 @@ void NewCommand(AppContext& app)
     SetSave(app, false);
     run.PasteAvailable = kFalse;
     run.OpenAfterPrompt = kFalse;
-    switch (DecideNew(app.Doc, run, app.ProgramFolder)) {
+    switch (DecideNew(app.Doc, run)) {
     case NewAction::AskToSave:
         AskWhetherToSave(app, NewFileQuestion(), saveWasEnabled);
         break;
@@ -142,6 +145,8 @@ void NewCommand(AppContext& app)
         RefreshCanvas(app);
         break;
     case NewAction::Nothing:
+        // The page stays as it is, but work added to it from now on is asked about.
+        run.ExampleOpen = kFalse;
         break;
     }
 }
@@ -200,7 +205,9 @@ void ReadProject(AppContext& app)
         return;
     }
     SetFileCaption(run, run.CurrentFilePath);
-    if (!examplePage) {
+    if (examplePage) {
+        run.ExampleOpen = kTrue;
+    } else {
         SetSave(app, true);
     }
     RebuildPageView(app.Doc, run, app.Canvas, app.ProgramFolder, app.View->PictureLoader());

@@ -154,7 +154,7 @@ bool QueryClose(AppContext& app)
     if (app.Run.QuitConfirmed == kTrue) {
         return true;
     }
-    if (CloseAsksToSave(app.Doc, app.Run, app.ProgramFolder)) {
+    if (CloseAsksToSave(app.Doc, app.Run)) {
         AskToQuit(app);
         return false;
     }

@@ -252,6 +252,73 @@ class FileCommandsTest : public QObject {
         QCOMPARE(program.Caption(), kNewPageCaption);
     }
 
+    // Whatever ends the example page, the work done after it is asked about again: New and
+    // Exit ask instead of throwing the new box away.
+    void workAfterTheExamplePageIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("New") << u"New2"_s;
+        QTest::newRow("Clear example page") << u"ClearExample"_s;
+        QTest::newRow("Save As") << u"SaveAs2"_s;
+        QTest::newRow("cancelled Open") << u"Open2"_s;
+        QTest::newRow("damaged example page") << QString();
+    }
+
+    void workAfterTheExamplePageIsAskedAbout()
+    {
+        QFETCH(QString, ending);
+        TestProgram program;
+        if (ending.isEmpty()) {
+            QFile damaged(program.ExamplePage());
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write("\"Something else\"\r\n");
+        }
+        program.Trigger(u"Example"_s);
+        if (ending == u"SaveAs2") {
+            Recorded().DialogAnswers << program.Folder() + u"/mine.vel4"_s;
+        }
+        if (!ending.isEmpty()) {
+            program.Trigger(ending);
+        }
+        if (ending == u"Open2") {
+            program.Press(u"FrmNew"_s, u"CmdNo"_s);  // and the open dialog is cancelled
+        }
+        QVERIFY(program.ToolWindow(u"FrmNew"_s) == nullptr);
+        QTest::keyClick(&program.Window(), Qt::Key_B, Qt::ControlModifier);
+        Settle();
+        const int box = ending == u"SaveAs2" ? 1 : 0;  // Save As kept the example's box
+        QVERIFY(program.Doc().TextItems[box].Placed);
+
+        QTest::keyClick(&program.Window(), Qt::Key_N, Qt::ControlModifier);
+        Settle();
+        QVERIFY(program.ToolWindow(u"FrmNew"_s) != nullptr);
+        program.Press(u"FrmNew"_s, u"CmdCancel"_s);
+        QVERIFY(program.Doc().TextItems[box].Placed);
+
+        program.Trigger(u"Exit2"_s);
+        QVERIFY(program.ToolWindow(u"FrmQueryQuit"_s) != nullptr);
+        QVERIFY(program.Window().isVisible());
+        program.Press(u"FrmQueryQuit"_s, u"CmdCancel"_s);
+        QVERIFY(program.Window().isVisible());
+    }
+
+    // The example page's path restored as the last file read says nothing about the page of a
+    // new run.
+    void aNewRunAfterTheExamplePageAsksAboutItsWork()
+    {
+        TestProgram program;
+        program.Run().LastOpenPath = program.ExamplePage();
+        QTest::keyClick(&program.Window(), Qt::Key_B, Qt::ControlModifier);
+        Settle();
+        program.Trigger(u"New2"_s);
+        QVERIFY(program.ToolWindow(u"FrmNew"_s) != nullptr);
+        program.Press(u"FrmNew"_s, u"CmdCancel"_s);
+        program.Trigger(u"Exit2"_s);
+        QVERIFY(program.ToolWindow(u"FrmQueryQuit"_s) != nullptr);
+        QVERIFY(program.Window().isVisible());
+        program.Press(u"FrmQueryQuit"_s, u"CmdCancel"_s);
+    }
+
     void openWithTheExamplePageOpenAsksAndCancelDropsTheExample()
     {
         TestProgram program;
