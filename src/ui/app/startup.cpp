@@ -109,7 +109,7 @@ QString CommandLineOf(const QStringList& arguments)
     return arguments.mid(1).join(u' ');
 }
 
-void StartProgram(AppContext& app, bool firstInstance, const QString& commandLine)
+bool StartProgram(AppContext& app, bool firstInstance, const QString& commandLine)
 {
     FrmMDI& window = *app.MainWindow;
     RunState& run = app.Run;
@@ -128,10 +128,17 @@ void StartProgram(AppContext& app, bool firstInstance, const QString& commandLin
     app.Doc.PageHeight = 1000;
     app.Doc.MarginLeft = 0;
     app.Doc.MarginTop = 0;
-    WaitProcessingEvents(kStartupPauseMs);
-    if (firstInstance) {
+    // The main window can be closed during the waits. The close has run QueryClose and
+    // Shutdown, but no event loop was running to end the program, so start-up ends here and
+    // the caller does not start one.
+    const auto closed = [&window] { return !window.isVisible(); };
+    WaitProcessingEvents(kStartupPauseMs, closed);
+    if (firstInstance && !closed()) {
         run.BuildNumber = u"029"_s;
         ShowStartupSplash(app);
+    }
+    if (closed()) {
+        return false;
     }
     LayOutFirstPage(app);
     RegisterFileAssociation();
@@ -147,6 +154,7 @@ void StartProgram(AppContext& app, bool firstInstance, const QString& commandLin
     if (!firstInstance) {
         window.close();
     }
+    return !closed();
 }
 
 bool QueryClose(AppContext& app)
@@ -163,6 +171,7 @@ bool QueryClose(AppContext& app)
 
 void Shutdown(AppContext& app)
 {
+    CloseToolWindows(app, {u"FrmSplash"_s});
     WriteSettingsAtExit(app);
 }
 
