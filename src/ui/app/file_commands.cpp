@@ -115,6 +115,9 @@ QString ProjectPathToRead(AppContext& app, bool& examplePage)
 
 void ResetPageAndCanvas(AppContext& app)
 {
+    // The list, naming and delete windows name the boxes of the page that goes. New and Open
+    // close them here, when the page is really replaced, not before their question: a
+    // cancelled question leaves the page and its windows as they were.
     CloseBoxWindows(app);
     ResetPage(app.Doc, app.Run);
     // A reset page is a new page, whatever page was open before; reading the example page sets
@@ -128,7 +131,6 @@ void ResetPageAndCanvas(AppContext& app)
 void NewCommand(AppContext& app)
 {
     CloseToolWindows(app, kClosedByNew);
-    CloseBoxWindows(app);
     RunState& run = app.Run;
     const bool saveWasEnabled = SaveEnabled(app);
     app.MainWindow->SetClearExampleEnabled(false);
@@ -154,7 +156,6 @@ void NewCommand(AppContext& app)
 void OpenCommand(AppContext& app)
 {
     CloseToolWindows(app, kClosedByOpen);
-    CloseBoxWindows(app);
     app.Run.OpenAfterPrompt = kTrue;
     if (OpenAsksToSave(app.Doc)) {
         AskWhetherToSave(app, OpenFileQuestion(), SaveEnabled(app));

@@ -4,6 +4,7 @@
 
 #include "app/frm_save_ind.h"
 #include "app/save_questions.h"
+#include "model/box_commands.h"
 
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -317,6 +318,43 @@ class FileCommandsTest : public QObject {
         QVERIFY(program.ToolWindow(u"FrmQueryQuit"_s) != nullptr);
         QVERIFY(program.Window().isVisible());
         program.Press(u"FrmQueryQuit"_s, u"CmdCancel"_s);
+    }
+
+    // The list and delete windows of the page's boxes stay while the question is cancelled and
+    // go with the page when it is replaced.
+    void boxWindowsCloseOnlyWhenThePageChanges_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("New") << u"New2"_s;
+        QTest::newRow("Open") << u"Open2"_s;
+    }
+
+    void boxWindowsCloseOnlyWhenThePageChanges()
+    {
+        QFETCH(QString, command);
+        OpenedPage page;
+        TestProgram& program = page.program;
+        program.Trigger(u"List2"_s);
+        ConfirmDeleteText(program.App());
+        Settle();
+        const QStringList boxWindows{u"FrmTextClassList"_s, u"FrmDeleteBox"_s};
+        for (const QString& name : boxWindows) {
+            QVERIFY2(program.ToolWindow(name) != nullptr, qPrintable(name));
+        }
+
+        program.Trigger(command);
+        program.Press(u"FrmNew"_s, u"CmdCancel"_s);
+        QVERIFY(HasBox(program.Doc(), u"pageA"_s));
+        for (const QString& name : boxWindows) {
+            QVERIFY2(program.ToolWindow(name) != nullptr, qPrintable(name));
+        }
+
+        program.Trigger(command);
+        program.Press(u"FrmNew"_s, u"CmdNo"_s);  // Open: and the open dialog is cancelled
+        QVERIFY(!HasBox(program.Doc(), u"pageA"_s));
+        for (const QString& name : boxWindows) {
+            QVERIFY2(program.ToolWindow(name) == nullptr, qPrintable(name));
+        }
     }
 
     void openWithTheExamplePageOpenAsksAndCancelDropsTheExample()
