@@ -55,8 +55,12 @@ void LayOutFirstPage(AppContext& app)
     LayoutGrid(doc, run, app.Canvas);
     ApplyZoom(doc, run, app.Canvas, app.View->PictureLoader());
     app.MainWindow->ShowPageViewAtStartup();
+    // The page of a freshly started program. A project named on the command line is read after
+    // this and replaces the whole page, so nothing set here may be applied after that read:
+    // a page saved in IE5 compatibility mode keeps it, however it was opened.
     doc.PageTitle = kProgramTitle;
     doc.PageBackColor = {255, 255, 255};
+    doc.StandardsMode = kTrue;
 }
 
 void OpenCommandLineProject(AppContext& app, const QString& commandLine)
@@ -150,7 +154,6 @@ bool StartProgram(AppContext& app, bool firstInstance, const QString& commandLin
     window.Menus().List2->setEnabled(false);
     // Also after a project from the command line: its first save asks for a file name.
     window.SetSaveEnabled(false);
-    app.Doc.StandardsMode = kTrue;
     if (!firstInstance) {
         window.close();
     }

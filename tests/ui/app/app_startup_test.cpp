@@ -168,6 +168,26 @@ class StartupTest : public QObject {
         QVERIFY(!program.Action(u"List2"_s)->isEnabled());
     }
 
+    // A project read at start-up keeps every value of its file; the page settings of a freshly
+    // started program are only for a start without one.
+    void aCommandLineProjectKeepsItsPageSettings()
+    {
+        QTemporaryDir folder;
+        PageDocument written;
+        RunState run;
+        ResetPage(written, run);
+        written.StandardsMode = kFalse;  // IE5 compatibility
+        written.PageTitle = u"Saved in IE5 mode"_s;
+        written.PageBackColor = {10, 20, 30};
+        const QString path = folder.path() + u"/ie5.vel4"_s;
+        QVERIFY(SaveProjectFile(written, path).Ok());
+
+        TestProgram program(path);
+        QCOMPARE(program.Doc().StandardsMode, kFalse);
+        QCOMPARE(program.Doc().PageTitle, u"Saved in IE5 mode"_s);
+        QCOMPARE(program.Doc().PageBackColor, (RgbColor{10, 20, 30}));
+    }
+
     void aRejectedCommandLineFileLeavesTheOpenDialogForLater()
     {
         QTemporaryDir folder;
