@@ -18,7 +18,8 @@ int main(int argc, char* argv[])
     vellumo::InstallWebFontSubstitutes();
 
     vellumo::DesktopProgram program;
-    // A second instance has closed its window already and ends here.
+    // A second instance, or a program closed during its start-up, has closed its window
+    // already and ends here.
     if (!program.Start(vellumo::CommandLineOf(QApplication::arguments()))) {
         return 0;
     }

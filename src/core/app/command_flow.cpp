@@ -11,11 +11,6 @@ QString ExamplePagePath(const QString& programFolder)
     return programFolder + u"/Example_Page.k62m"_s;
 }
 
-bool IsExamplePagePath(const QString& path, const QString& programFolder)
-{
-    return path == ExamplePagePath(programFolder);
-}
-
 SaveQuestion NewFileQuestion()
 {
     return {u" New file"_s,
@@ -28,13 +23,12 @@ SaveQuestion OpenFileQuestion()
             u"Do you wish to save any changes to the current page before opening a new one?"_s};
 }
 
-NewAction DecideNew(const PageDocument& doc, const RunState& run, const QString& programFolder)
+NewAction DecideNew(const PageDocument& doc, const RunState& run)
 {
     if (!PageHasItems(doc)) {
         return NewAction::Nothing;
     }
-    return IsExamplePagePath(run.LastOpenPath, programFolder) ? NewAction::ResetAtOnce
-                                                              : NewAction::AskToSave;
+    return run.ExampleOpen == kTrue ? NewAction::ResetAtOnce : NewAction::AskToSave;
 }
 
 bool OpenAsksToSave(const PageDocument& doc)
@@ -42,10 +36,9 @@ bool OpenAsksToSave(const PageDocument& doc)
     return PageHasItems(doc);
 }
 
-bool CloseAsksToSave(const PageDocument& doc, const RunState& run, const QString& programFolder)
+bool CloseAsksToSave(const PageDocument& doc, const RunState& run)
 {
-    return run.QuitConfirmed == kFalse && PageHasItems(doc) &&
-           !IsExamplePagePath(run.LastOpenPath, programFolder);
+    return run.QuitConfirmed == kFalse && PageHasItems(doc) && run.ExampleOpen == kFalse;
 }
 
 QString WithoutSurroundingQuotes(const QString& path)

@@ -13,7 +13,6 @@
 namespace vellumo {
 
 QString ExamplePagePath(const QString& programFolder);
-bool IsExamplePagePath(const QString& path, const QString& programFolder);
 
 // The question window FrmNew, as New and Open word it.
 struct SaveQuestion {
@@ -28,14 +27,16 @@ enum class NewAction {
     ResetAtOnce,  // the example page is open: a new page without a question
     AskToSave,    // FrmNew asks first
 };
-NewAction DecideNew(const PageDocument& doc, const RunState& run, const QString& programFolder);
+// Whether the example page is open is ExampleOpen alone: LastOpenPath still names the example
+// page after New or Save As, and in the next run.
+NewAction DecideNew(const PageDocument& doc, const RunState& run);
 
 // Open asks whenever the page holds anything, the example page included.
 bool OpenAsksToSave(const PageDocument& doc);
 
 // Closing the main window asks first unless the answer was given, the page is empty or the
 // example page is open.
-bool CloseAsksToSave(const PageDocument& doc, const RunState& run, const QString& programFolder);
+bool CloseAsksToSave(const PageDocument& doc, const RunState& run);
 
 // A path that begins with a double quote loses its first and last character.
 QString WithoutSurroundingQuotes(const QString& path);

@@ -48,6 +48,10 @@ struct RunState {
     QString ZoomSuffix;
     Flag SaveAsRequested = kFalse;
     Flag ExamplePending = kFalse;
+    // The example page, read and accepted, is the page being edited: New and closing throw it
+    // away without a question. Cleared by anything that gives the page another identity (New,
+    // a save under a name, reading any file); never stored in the settings.
+    Flag ExampleOpen = kFalse;
     Flag CommandLineOpen = kFalse;
     Flag OpenAfterPrompt = kFalse;
     Flag QuitConfirmed = kFalse;

@@ -26,8 +26,11 @@ DesktopProgram::~DesktopProgram()
 bool DesktopProgram::Start(const QString& commandLine)
 {
     lock_ = std::make_unique<InstanceLock>();
-    StartProgram(app_, lock_->IsFirstInstance(), commandLine);
-    return lock_->IsFirstInstance();
+    const bool goesOn = StartProgram(app_, lock_->IsFirstInstance(), commandLine);
+    if (!goesOn) {
+        lock_.reset();  // this instance has ended: the next start is a first instance
+    }
+    return goesOn;
 }
 
 }  // namespace vellumo

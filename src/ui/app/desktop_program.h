@@ -29,7 +29,8 @@ class DesktopProgram {
     DesktopProgram& operator=(const DesktopProgram&) = delete;
 
     // StartProgram with the whole command line. Returns whether the program goes on: a second
-    // instance has closed its window already.
+    // instance, or one whose window was closed during start-up, has closed its window already
+    // and no longer holds the instance lock.
     bool Start(const QString& commandLine);
 
     AppContext& Context() { return app_; }

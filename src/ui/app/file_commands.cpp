@@ -115,8 +115,14 @@ QString ProjectPathToRead(AppContext& app, bool& examplePage)
 
 void ResetPageAndCanvas(AppContext& app)
 {
+    // The list, naming and delete windows name the boxes of the page that goes. New and Open
+    // close them here, when the page is really replaced, not before their question: a
+    // cancelled question leaves the page and its windows as they were.
     CloseBoxWindows(app);
     ResetPage(app.Doc, app.Run);
+    // A reset page is a new page, whatever page was open before; reading the example page sets
+    // the flag again once the file has been accepted.
+    app.Run.ExampleOpen = kFalse;
     ResetCanvas(app.Doc, app.Run, app.Canvas);
     LayoutGrid(app.Doc, app.Run, app.Canvas);
     PlaceMarginLines(app.Doc, app.Run, app.Canvas);
@@ -125,14 +131,13 @@ void ResetPageAndCanvas(AppContext& app)
 void NewCommand(AppContext& app)
 {
     CloseToolWindows(app, kClosedByNew);
-    CloseBoxWindows(app);
     RunState& run = app.Run;
     const bool saveWasEnabled = SaveEnabled(app);
     app.MainWindow->SetClearExampleEnabled(false);
     SetSave(app, false);
     run.PasteAvailable = kFalse;
     run.OpenAfterPrompt = kFalse;
-    switch (DecideNew(app.Doc, run, app.ProgramFolder)) {
+    switch (DecideNew(app.Doc, run)) {
     case NewAction::AskToSave:
         AskWhetherToSave(app, NewFileQuestion(), saveWasEnabled);
         break;
@@ -142,6 +147,8 @@ void NewCommand(AppContext& app)
         RefreshCanvas(app);
         break;
     case NewAction::Nothing:
+        // The page stays as it is, but work added to it from now on is asked about.
+        run.ExampleOpen = kFalse;
         break;
     }
 }
@@ -149,7 +156,6 @@ void NewCommand(AppContext& app)
 void OpenCommand(AppContext& app)
 {
     CloseToolWindows(app, kClosedByOpen);
-    CloseBoxWindows(app);
     app.Run.OpenAfterPrompt = kTrue;
     if (OpenAsksToSave(app.Doc)) {
         AskWhetherToSave(app, OpenFileQuestion(), SaveEnabled(app));
@@ -200,7 +206,9 @@ void ReadProject(AppContext& app)
         return;
     }
     SetFileCaption(run, run.CurrentFilePath);
-    if (!examplePage) {
+    if (examplePage) {
+        run.ExampleOpen = kTrue;
+    } else {
         SetSave(app, true);
     }
     RebuildPageView(app.Doc, run, app.Canvas, app.ProgramFolder, app.View->PictureLoader());

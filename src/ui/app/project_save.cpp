@@ -48,6 +48,8 @@ SaveOutcome SaveProjectWithOutcome(AppContext& app)
     // Unless a New or an Open during the indicator gave the page another file (or none).
     if (run.CurrentFilePath == path) {
         app.MainWindow->SetSaveEnabled(true);
+        // Saved under a name of its own, the example page has become the user's page.
+        run.ExampleOpen = kFalse;
     }
     return SaveOutcome::Saved;
 }

@@ -55,8 +55,12 @@ void LayOutFirstPage(AppContext& app)
     LayoutGrid(doc, run, app.Canvas);
     ApplyZoom(doc, run, app.Canvas, app.View->PictureLoader());
     app.MainWindow->ShowPageViewAtStartup();
+    // The page of a freshly started program. A project named on the command line is read after
+    // this and replaces the whole page, so nothing set here may be applied after that read:
+    // a page saved in IE5 compatibility mode keeps it, however it was opened.
     doc.PageTitle = kProgramTitle;
     doc.PageBackColor = {255, 255, 255};
+    doc.StandardsMode = kTrue;
 }
 
 void OpenCommandLineProject(AppContext& app, const QString& commandLine)
@@ -109,7 +113,7 @@ QString CommandLineOf(const QStringList& arguments)
     return arguments.mid(1).join(u' ');
 }
 
-void StartProgram(AppContext& app, bool firstInstance, const QString& commandLine)
+bool StartProgram(AppContext& app, bool firstInstance, const QString& commandLine)
 {
     FrmMDI& window = *app.MainWindow;
     RunState& run = app.Run;
@@ -128,10 +132,17 @@ void StartProgram(AppContext& app, bool firstInstance, const QString& commandLin
     app.Doc.PageHeight = 1000;
     app.Doc.MarginLeft = 0;
     app.Doc.MarginTop = 0;
-    WaitProcessingEvents(kStartupPauseMs);
-    if (firstInstance) {
+    // The main window can be closed during the waits. The close has run QueryClose and
+    // Shutdown, but no event loop was running to end the program, so start-up ends here and
+    // the caller does not start one.
+    const auto closed = [&window] { return !window.isVisible(); };
+    WaitProcessingEvents(kStartupPauseMs, closed);
+    if (firstInstance && !closed()) {
         run.BuildNumber = u"029"_s;
         ShowStartupSplash(app);
+    }
+    if (closed()) {
+        return false;
     }
     LayOutFirstPage(app);
     RegisterFileAssociation();
@@ -143,10 +154,10 @@ void StartProgram(AppContext& app, bool firstInstance, const QString& commandLin
     window.Menus().List2->setEnabled(false);
     // Also after a project from the command line: its first save asks for a file name.
     window.SetSaveEnabled(false);
-    app.Doc.StandardsMode = kTrue;
     if (!firstInstance) {
         window.close();
     }
+    return !closed();
 }
 
 bool QueryClose(AppContext& app)
@@ -154,7 +165,7 @@ bool QueryClose(AppContext& app)
     if (app.Run.QuitConfirmed == kTrue) {
         return true;
     }
-    if (CloseAsksToSave(app.Doc, app.Run, app.ProgramFolder)) {
+    if (CloseAsksToSave(app.Doc, app.Run)) {
         AskToQuit(app);
         return false;
     }
@@ -163,6 +174,7 @@ bool QueryClose(AppContext& app)
 
 void Shutdown(AppContext& app)
 {
+    CloseToolWindows(app, {u"FrmSplash"_s});
     WriteSettingsAtExit(app);
 }
 

@@ -14,14 +14,17 @@ QString CommandLineOf(const QStringList& arguments);
 
 // Runs once: display check, settings, the waits and the splash window, the first page, the
 // file association and the command line's project. A second instance shows no splash, opens
-// no file and closes its main window at the end.
-void StartProgram(AppContext& app, bool firstInstance, const QString& commandLine);
+// no file and closes its main window at the end. Returns whether the program goes on: false
+// for a second instance and when the main window was closed during the waits, which ends
+// start-up there.
+bool StartProgram(AppContext& app, bool firstInstance, const QString& commandLine);
 
 // Asked before the main window closes: true when it may close now. Otherwise FrmQueryQuit asks
 // whether to save, and its answers close the main window again.
 bool QueryClose(AppContext& app);
 
-// When the main window really closes: the settings are written. The page is not saved.
+// When the main window really closes: the settings are written and a splash window still
+// showing goes (a close during start-up ends its wait). The page is not saved.
 void Shutdown(AppContext& app);
 
 }  // namespace vellumo

@@ -1,6 +1,7 @@
 #include "app/command_flow.h"
 #include "app/common_keys.h"
 #include "app/popup_menus.h"
+#include "app/settings.h"
 #include "model/page_rules.h"
 
 #include "../qt_printers.h"
@@ -19,24 +20,41 @@ TEST(CommandFlow, NewOpenAndCloseAskOnlyWhenThePageHoldsSomething)
     PageDocument doc;
     RunState run;
     ResetPage(doc, run);
-    EXPECT_EQ(DecideNew(doc, run, kFolder), NewAction::Nothing);
+    EXPECT_EQ(DecideNew(doc, run), NewAction::Nothing);
     EXPECT_FALSE(OpenAsksToSave(doc));
-    EXPECT_FALSE(CloseAsksToSave(doc, run, kFolder));
+    EXPECT_FALSE(CloseAsksToSave(doc, run));
 
     doc.TextItems[3].Kind = 1;  // a text class alone counts
     doc.TextItems[3].Placed = true;
-    EXPECT_EQ(DecideNew(doc, run, kFolder), NewAction::AskToSave);
+    EXPECT_EQ(DecideNew(doc, run), NewAction::AskToSave);
     EXPECT_TRUE(OpenAsksToSave(doc));
-    EXPECT_TRUE(CloseAsksToSave(doc, run, kFolder));
+    EXPECT_TRUE(CloseAsksToSave(doc, run));
 
-    run.LastOpenPath = ExamplePagePath(kFolder);  // the example page is open
-    EXPECT_EQ(DecideNew(doc, run, kFolder), NewAction::ResetAtOnce);
-    EXPECT_TRUE(OpenAsksToSave(doc));
-    EXPECT_FALSE(CloseAsksToSave(doc, run, kFolder));
-
-    run.LastOpenPath = u"/home/me/page.vel4"_s;
     run.QuitConfirmed = kTrue;
-    EXPECT_FALSE(CloseAsksToSave(doc, run, kFolder));
+    EXPECT_FALSE(CloseAsksToSave(doc, run));
+}
+
+// Only the page being the example page spares the question; the example page's path as the
+// last file read (left by New or Save As, or restored from the settings) does not.
+TEST(CommandFlow, TheExamplePageIsKnownByItsFlagNotByTheLastPathRead)
+{
+    PageDocument doc;
+    RunState run;
+    ResetPage(doc, run);
+    doc.ImageItems[0].Placed = true;
+
+    StoredSettings stored;
+    stored.OpenFileNameVEL4 = ExamplePagePath(kFolder);
+    ApplyStoredSettings(stored, QLocale::c(), run);
+    EXPECT_EQ(run.ExampleOpen, kFalse);
+    EXPECT_EQ(DecideNew(doc, run), NewAction::AskToSave);
+    EXPECT_TRUE(CloseAsksToSave(doc, run));
+
+    run.ExampleOpen = kTrue;
+    run.LastOpenPath = u"/home/me/page.vel4"_s;
+    EXPECT_EQ(DecideNew(doc, run), NewAction::ResetAtOnce);
+    EXPECT_TRUE(OpenAsksToSave(doc));  // Open asks about the example page too
+    EXPECT_FALSE(CloseAsksToSave(doc, run));
 }
 
 TEST(CommandFlow, QuestionsAndPaths)

@@ -4,6 +4,7 @@
 
 #include "app/frm_save_ind.h"
 #include "app/save_questions.h"
+#include "model/box_commands.h"
 
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -250,6 +251,110 @@ class FileCommandsTest : public QObject {
         QVERIFY(!HasBox(program.Doc(), u"example"_s));
         QVERIFY(!program.Action(u"ClearExample"_s)->isEnabled());
         QCOMPARE(program.Caption(), kNewPageCaption);
+    }
+
+    // Whatever ends the example page, the work done after it is asked about again: New and
+    // Exit ask instead of throwing the new box away.
+    void workAfterTheExamplePageIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("New") << u"New2"_s;
+        QTest::newRow("Clear example page") << u"ClearExample"_s;
+        QTest::newRow("Save As") << u"SaveAs2"_s;
+        QTest::newRow("cancelled Open") << u"Open2"_s;
+        QTest::newRow("damaged example page") << QString();
+    }
+
+    void workAfterTheExamplePageIsAskedAbout()
+    {
+        QFETCH(QString, ending);
+        TestProgram program;
+        if (ending.isEmpty()) {
+            QFile damaged(program.ExamplePage());
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write("\"Something else\"\r\n");
+        }
+        program.Trigger(u"Example"_s);
+        if (ending == u"SaveAs2") {
+            Recorded().DialogAnswers << program.Folder() + u"/mine.vel4"_s;
+        }
+        if (!ending.isEmpty()) {
+            program.Trigger(ending);
+        }
+        if (ending == u"Open2") {
+            program.Press(u"FrmNew"_s, u"CmdNo"_s);  // and the open dialog is cancelled
+        }
+        QVERIFY(program.ToolWindow(u"FrmNew"_s) == nullptr);
+        QTest::keyClick(&program.Window(), Qt::Key_B, Qt::ControlModifier);
+        Settle();
+        const int box = ending == u"SaveAs2" ? 1 : 0;  // Save As kept the example's box
+        QVERIFY(program.Doc().TextItems[box].Placed);
+
+        QTest::keyClick(&program.Window(), Qt::Key_N, Qt::ControlModifier);
+        Settle();
+        QVERIFY(program.ToolWindow(u"FrmNew"_s) != nullptr);
+        program.Press(u"FrmNew"_s, u"CmdCancel"_s);
+        QVERIFY(program.Doc().TextItems[box].Placed);
+
+        program.Trigger(u"Exit2"_s);
+        QVERIFY(program.ToolWindow(u"FrmQueryQuit"_s) != nullptr);
+        QVERIFY(program.Window().isVisible());
+        program.Press(u"FrmQueryQuit"_s, u"CmdCancel"_s);
+        QVERIFY(program.Window().isVisible());
+    }
+
+    // The example page's path restored as the last file read says nothing about the page of a
+    // new run.
+    void aNewRunAfterTheExamplePageAsksAboutItsWork()
+    {
+        TestProgram program;
+        program.Run().LastOpenPath = program.ExamplePage();
+        QTest::keyClick(&program.Window(), Qt::Key_B, Qt::ControlModifier);
+        Settle();
+        program.Trigger(u"New2"_s);
+        QVERIFY(program.ToolWindow(u"FrmNew"_s) != nullptr);
+        program.Press(u"FrmNew"_s, u"CmdCancel"_s);
+        program.Trigger(u"Exit2"_s);
+        QVERIFY(program.ToolWindow(u"FrmQueryQuit"_s) != nullptr);
+        QVERIFY(program.Window().isVisible());
+        program.Press(u"FrmQueryQuit"_s, u"CmdCancel"_s);
+    }
+
+    // The list and delete windows of the page's boxes stay while the question is cancelled and
+    // go with the page when it is replaced.
+    void boxWindowsCloseOnlyWhenThePageChanges_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("New") << u"New2"_s;
+        QTest::newRow("Open") << u"Open2"_s;
+    }
+
+    void boxWindowsCloseOnlyWhenThePageChanges()
+    {
+        QFETCH(QString, command);
+        OpenedPage page;
+        TestProgram& program = page.program;
+        program.Trigger(u"List2"_s);
+        ConfirmDeleteText(program.App());
+        Settle();
+        const QStringList boxWindows{u"FrmTextClassList"_s, u"FrmDeleteBox"_s};
+        for (const QString& name : boxWindows) {
+            QVERIFY2(program.ToolWindow(name) != nullptr, qPrintable(name));
+        }
+
+        program.Trigger(command);
+        program.Press(u"FrmNew"_s, u"CmdCancel"_s);
+        QVERIFY(HasBox(program.Doc(), u"pageA"_s));
+        for (const QString& name : boxWindows) {
+            QVERIFY2(program.ToolWindow(name) != nullptr, qPrintable(name));
+        }
+
+        program.Trigger(command);
+        program.Press(u"FrmNew"_s, u"CmdNo"_s);  // Open: and the open dialog is cancelled
+        QVERIFY(!HasBox(program.Doc(), u"pageA"_s));
+        for (const QString& name : boxWindows) {
+            QVERIFY2(program.ToolWindow(name) == nullptr, qPrintable(name));
+        }
     }
 
     void openWithTheExamplePageOpenAsksAndCancelDropsTheExample()

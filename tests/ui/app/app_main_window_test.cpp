@@ -192,9 +192,10 @@ class MainWindowTest : public QObject {
         Settle();
         QVERIFY(OpenPopup(u"FrmPopupText"_s) != nullptr);
         QVERIFY(!program.Window().MainMenusEnabled());
-        // New and Open close the box windows, the popup among them.
+        // A New that replaces the page closes the box windows, the popup among them.
         program.Window().SetMainMenusEnabled(true);
         program.Trigger(u"New2"_s);
+        program.Press(u"FrmNew"_s, u"CmdNo"_s);
         QVERIFY(OpenPopup(u"FrmPopupText"_s) == nullptr);
         QVERIFY(program.ToolWindow(u"FrmTextClassList"_s) == nullptr);
     }

@@ -168,6 +168,26 @@ class StartupTest : public QObject {
         QVERIFY(!program.Action(u"List2"_s)->isEnabled());
     }
 
+    // A project read at start-up keeps every value of its file; the page settings of a freshly
+    // started program are only for a start without one.
+    void aCommandLineProjectKeepsItsPageSettings()
+    {
+        QTemporaryDir folder;
+        PageDocument written;
+        RunState run;
+        ResetPage(written, run);
+        written.StandardsMode = kFalse;  // IE5 compatibility
+        written.PageTitle = u"Saved in IE5 mode"_s;
+        written.PageBackColor = {10, 20, 30};
+        const QString path = folder.path() + u"/ie5.vel4"_s;
+        QVERIFY(SaveProjectFile(written, path).Ok());
+
+        TestProgram program(path);
+        QCOMPARE(program.Doc().StandardsMode, kFalse);
+        QCOMPARE(program.Doc().PageTitle, u"Saved in IE5 mode"_s);
+        QCOMPARE(program.Doc().PageBackColor, (RgbColor{10, 20, 30}));
+    }
+
     void aRejectedCommandLineFileLeavesTheOpenDialogForLater()
     {
         QTemporaryDir folder;
@@ -201,6 +221,46 @@ class StartupTest : public QObject {
 
         TestProgram first;
         QVERIFY(first.Started());
+    }
+
+    // A close during the start-up waits ends the program there: the settings are written as at
+    // any exit, no file is read, and the lock is free for the next start.
+    void aCloseDuringTheStartupWaitsEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("closeWhenShown");
+        QTest::newRow("the pause") << u"FrmMDI"_s;
+        QTest::newRow("the splash") << u"FrmSplash"_s;
+    }
+
+    void aCloseDuringTheStartupWaitsEndsTheProgram()
+    {
+        QFETCH(QString, closeWhenShown);
+        QTemporaryDir folder;
+        const QString path = WriteProject(folder.path() + u"/page.vel4"_s, u"fromFile"_s);
+        bool closed = false;
+        QTimer closer;
+        closer.setInterval(5);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            QWidget* main = FindVisible(u"FrmMDI"_s);
+            if (main != nullptr && FindVisible(closeWhenShown) != nullptr && !closed) {
+                closed = true;
+                main->close();
+            }
+        });
+        closer.start();
+        SetWaitScaleForTests(20);
+        TestProgram program(path);
+        SetWaitScaleForTests(0);
+        closer.stop();
+        QVERIFY(closed);
+        QVERIFY(!program.Started());
+        QVERIFY(!program.Window().isVisible());
+        QVERIFY(FindVisible(u"FrmSplash"_s) == nullptr);
+        QVERIFY(!PageHasItems(program.Doc()));
+        QCOMPARE(StoredSetting(u"ZoomZeroPointSixOneText"_s), u"100"_s);
+
+        TestProgram next;
+        QVERIFY(next.Started());
     }
 
     void theFileAssociationIsWrittenForThisUser()
@@ -291,15 +351,17 @@ class StartupTest : public QObject {
     }
 
   private:
-    static QWidget* FindOpenSplash()
+    static QWidget* FindVisible(const QString& name)
     {
         for (QWidget* widget : QApplication::allWidgets()) {
-            if (widget->objectName() == u"FrmSplash" && widget->isVisible()) {
+            if (widget->objectName() == name && widget->isVisible()) {
                 return widget;
             }
         }
         return nullptr;
     }
+
+    static QWidget* FindOpenSplash() { return FindVisible(u"FrmSplash"_s); }
 };
 
 int main(int argc, char** argv)
