@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/frm_mdi.h"
+#include "app/tool_window_keys.h"
 
 #include <QEvent>
 #include <QMdiArea>
@@ -58,6 +59,7 @@ QMdiSubWindow* FrameOf(QMdiArea& area, QWidget* window)
 
 QMdiSubWindow* ShowToolWindow(AppContext& app, QWidget* window, int topTwips, int leftTwips)
 {
+    InstallToolWindowKeys();
     QMdiArea& area = app.MainWindow->MdiArea();
     QMdiSubWindow* frame = FrameOf(area, window);
     if (frame == nullptr) {
