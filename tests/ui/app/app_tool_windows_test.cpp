@@ -1,4 +1,5 @@
-// The tool windows as windows: their own mnemonics and shortcuts before the menu bar's.
+// The tool windows as windows: their own mnemonics and shortcuts before the menu bar's, Enter on
+// their buttons and the About box.
 #include "app_test_support.h"
 
 #include "app/frm_mdi.h"
@@ -69,6 +70,16 @@ QWidget* Open(TestProgram& program, const QString& name)
     }
     Settle();
     return program.ToolWindow(name);
+}
+
+int OpenFramesOf(TestProgram& program, const QString& name)
+{
+    int count = 0;
+    for (const QMdiSubWindow* frame : program.Window().MdiArea().subWindowList()) {
+        count += !frame->isHidden() && frame->widget() != nullptr &&
+                 frame->widget()->objectName() == name;
+    }
+    return count;
 }
 
 }  // namespace
@@ -156,6 +167,51 @@ class ToolWindowsTest : public QObject {
         QTest::keyClick(&program.Window().Page(), Qt::Key_C, Qt::AltModifier);
         QCOMPARE(QApplication::activePopupWidget(), program.Window().Menus().DummyName);
         QVERIFY(program.ToolWindow(u"FrmTextClassList"_s) != nullptr);
+    }
+
+    void enterPressesTheFocusedAnswer_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("pageKept");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("New, No") << u"FrmNew"_s << u"CmdNo"_s << false << true;
+        QTest::newRow("New, Cancel") << u"FrmNew"_s << u"CmdCancel"_s << true << true;
+        QTest::newRow("Quit, No") << u"FrmQueryQuit"_s << u"CmdNo"_s << true << false;
+        QTest::newRow("Quit, Cancel") << u"FrmQueryQuit"_s << u"CmdCancel"_s << true << true;
+    }
+
+    void enterPressesTheFocusedAnswer()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(bool, pageKept);
+        QFETCH(bool, running);
+        TestProgram program;
+        QWidget* question = Open(program, window);
+        QVERIFY(question != nullptr);
+        auto* answer = question->findChild<QPushButton*>(button);
+        answer->setFocus();
+        QCOMPARE(QApplication::focusWidget(), answer);
+        QTest::keyClick(answer, Qt::Key_Return);
+        Settle();
+        QVERIFY(program.ToolWindow(window) == nullptr);
+        QCOMPARE(program.Doc().TextItems[0].Placed, pageKept);
+        QCOMPARE(program.Window().isVisible(), running);
+        QVERIFY(Recorded().Dialogs.isEmpty());
+    }
+
+    void aboutShowsTheOneSplashUntilItIsClicked()
+    {
+        TestProgram program;
+        program.Trigger(u"About2"_s);
+        program.Trigger(u"About2"_s);
+        QCOMPARE(OpenFramesOf(program, u"FrmSplash"_s), 1);
+        QWidget* splash = program.ToolWindow(u"FrmSplash"_s);
+        QCOMPARE(splash->parentWidget()->pos(), QPoint(40, 33));  // 600 and 500 twips
+        QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(4, 4));
+        Settle();
+        QCOMPARE(OpenFramesOf(program, u"FrmSplash"_s), 0);
     }
 };
 
