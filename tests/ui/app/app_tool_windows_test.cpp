@@ -1,11 +1,12 @@
 // The tool windows as windows: their own mnemonics and shortcuts before the menu bar's, Enter on
-// their buttons and the About box.
+// their buttons, the About box and the program's icon in every title bar.
 #include "app_test_support.h"
 
 #include "app/frm_mdi.h"
 #include "canvas/page_view.h"
 #include "model/box_commands.h"
 
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -80,6 +81,11 @@ int OpenFramesOf(TestProgram& program, const QString& name)
                  frame->widget()->objectName() == name;
     }
     return count;
+}
+
+QImage Pixels(const QIcon& icon)
+{
+    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace
@@ -212,6 +218,19 @@ class ToolWindowsTest : public QObject {
         QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(4, 4));
         Settle();
         QCOMPARE(OpenFramesOf(program, u"FrmSplash"_s), 0);
+    }
+
+    void everyWindowShowsTheProgramIcon()
+    {
+        TestProgram program;
+        const QImage own =
+            QImage(u":/icons/vellumo-dtp-16.png"_s).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!own.isNull());
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QCOMPARE(Pixels(program.Window().windowIcon()), own);
+        QWidget* choice = Open(program, u"FrmDecision"_s);
+        QVERIFY(choice != nullptr);
+        QCOMPARE(Pixels(choice->parentWidget()->windowIcon()), own);
     }
 };
 
