@@ -41,7 +41,7 @@ QuestionWindow::QuestionWindow(AppContext& app, const QString& windowName, const
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
     layout->addLayout(buttons);
-    FinishControls(yes);
+    FinishControls(yes, cancel);
     yes->setFocus();
     // The commands show the question as a plain tool window; the menus go off with it.
     LockMainMenus();

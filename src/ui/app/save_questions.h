@@ -10,7 +10,8 @@ namespace vellumo {
 
 enum class QuestionAnswer { Yes, No, Cancel };
 
-// A question with "&Yes" (the default), "&No" and "&Cancel"; Enter presses the focused button.
+// A question with "&Yes" (the default), "&No" and "&Cancel"; Enter presses the focused button,
+// Escape "&Cancel".
 // It answers once: closing the window any other way counts as Cancel. It closes itself after
 // the answer has been carried out, and then gives the main menus back.
 class QuestionWindow : public ToolWindow {

@@ -55,6 +55,14 @@ QMdiSubWindow* FrameOf(QMdiArea& area, QWidget* window)
     return nullptr;
 }
 
+// A window that customised its own title bar gives its frame those hints; the others get the
+// full frame (no hints at all).
+Qt::WindowFlags FrameHintsOf(const QWidget& window)
+{
+    const Qt::WindowFlags own = window.windowFlags();
+    return own.testFlag(Qt::CustomizeWindowHint) ? own & ~Qt::WindowType_Mask : Qt::WindowFlags();
+}
+
 }  // namespace
 
 QMdiSubWindow* ShowToolWindow(AppContext& app, QWidget* window, int topTwips, int leftTwips)
@@ -63,7 +71,7 @@ QMdiSubWindow* ShowToolWindow(AppContext& app, QWidget* window, int topTwips, in
     QMdiArea& area = app.MainWindow->MdiArea();
     QMdiSubWindow* frame = FrameOf(area, window);
     if (frame == nullptr) {
-        frame = area.addSubWindow(window);
+        frame = area.addSubWindow(window, FrameHintsOf(*window));
         frame->setAttribute(Qt::WA_DeleteOnClose);
         window->installEventFilter(new CloseWithToolWindow(frame));
     }

@@ -1,5 +1,6 @@
-// The tool windows as windows: their own mnemonics and shortcuts before the menu bar's, Enter on
-// their buttons, the About box and the program's icon in every title bar.
+// The tool windows as windows: their own mnemonics and shortcuts before the menu bar's, Enter and
+// Escape on their buttons, the frames of the question and list windows, the About box and the
+// program's icon in every title bar.
 #include "app_test_support.h"
 
 #include "app/frm_mdi.h"
@@ -71,6 +72,11 @@ QWidget* Open(TestProgram& program, const QString& name)
     }
     Settle();
     return program.ToolWindow(name);
+}
+
+bool BothBoxesPlaced(TestProgram& program)
+{
+    return program.Doc().TextItems[0].Placed && program.Doc().ImageItems[0].Placed;
 }
 
 int OpenFramesOf(TestProgram& program, const QString& name)
@@ -204,6 +210,46 @@ class ToolWindowsTest : public QObject {
         QVERIFY(program.ToolWindow(window) == nullptr);
         QCOMPARE(program.Doc().TextItems[0].Placed, pageKept);
         QCOMPARE(program.Window().isVisible(), running);
+        QVERIFY(Recorded().Dialogs.isEmpty());
+    }
+
+    void questionAndListFrames_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString& name :
+             {u"FrmNew"_s, u"FrmQueryQuit"_s, u"FrmDeleteBox"_s, u"FrmImageDelete"_s,
+              u"FrmDecision"_s, u"FrmName"_s, u"FrmTextClassList"_s, u"FrmImageList"_s}) {
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+
+    // No minimise or maximise, in the title bar or its menu; Escape answers Cancel or closes
+    // the list.
+    void questionAndListFrames()
+    {
+        QFETCH(QString, window);
+        TestProgram program;
+        QWidget* open = Open(program, window);
+        QVERIFY(open != nullptr);
+        auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget());
+        QVERIFY(frame != nullptr);
+        QVERIFY(!(frame->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(frame->windowFlags() & Qt::WindowCloseButtonHint);
+        for (const QAction* entry : frame->systemMenu()->actions()) {
+            const QString text = entry->text().remove(u'&');
+            QVERIFY2(!entry->isVisible() || (text != u"Minimize" && text != u"Maximize"),
+                     qPrintable(text));
+        }
+
+        open->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        Settle();
+        QVERIFY(program.ToolWindow(window) == nullptr);
+        QVERIFY(program.Window().isVisible());
+        QVERIFY(program.Window().MainMenusEnabled());
+        // Cancel changes nothing: the box is still there, nothing was saved or asked.
+        QVERIFY(BothBoxesPlaced(program));
         QVERIFY(Recorded().Dialogs.isEmpty());
     }
 
