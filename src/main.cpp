@@ -5,7 +5,6 @@
 #include "canvas/web_fonts.h"
 
 #include <QApplication>
-#include <QIcon>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -14,7 +13,6 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Vellumo DTP"_s);
     QGuiApplication::setDesktopFileName(u"vellumo-dtp"_s);
-    QApplication::setWindowIcon(QIcon::fromTheme(u"vellumo-dtp"_s));
     vellumo::InstallWebFontSubstitutes();
 
     vellumo::DesktopProgram program;

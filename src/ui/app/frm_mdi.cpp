@@ -5,6 +5,7 @@
 #include "app/frm_splash.h"
 #include "app/outward_links.h"
 #include "app/page_host.h"
+#include "app/program_icon.h"
 #include "app/startup.h"
 #include "app/tool_windows.h"
 #include "canvas/page_view.h"
@@ -26,6 +27,8 @@ FrmMDI::FrmMDI(AppContext& app)
     : app_(app), mdi_(new QMdiArea(this)), view_(new PageView(app.Doc, app.Run, app.Canvas))
 {
     setObjectName(u"FrmMDI"_s);
+    // The application's icon, which this window and every tool window and dialog in it shows.
+    UseProgramIcon();
     app_.MainWindow = this;
     app_.View = view_;
     setCentralWidget(mdi_);

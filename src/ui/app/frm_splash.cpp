@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/command_flow.h"
 #include "app/outward_links.h"
+#include "app/tool_windows.h"
 #include "app/waits.h"
 
 #include <QKeyEvent>
@@ -136,7 +137,11 @@ void ShowStartupSplash(AppContext& app)
 
 void ShowAbout(AppContext& app)
 {
-    ShowSplash(app, new FrmSplash(app), 500, 600);
+    // There is one splash window: About again brings the open one forward, so that the one
+    // click the user expects closes it.
+    QMdiSubWindow* open = FindToolWindow(app, u"FrmSplash");
+    auto* splash = open != nullptr ? qobject_cast<FrmSplash*>(open->widget()) : nullptr;
+    ShowSplash(app, splash != nullptr ? splash : new FrmSplash(app), 500, 600);
 }
 
 }  // namespace vellumo

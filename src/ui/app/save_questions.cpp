@@ -1,10 +1,6 @@
 #include "app/save_questions.h"
 
-#include "app/app_context.h"
-
-#include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,9 +23,8 @@ QPushButton* AddButton(QWidget* window, QBoxLayout* row, const QString& name,
 
 QuestionWindow::QuestionWindow(AppContext& app, const QString& windowName, const QString& labelName,
                                const QString& caption, const QString& question)
-    : app_(app), label_(new QLabel(question, this))
+    : ToolWindow(app, windowName, MenuLock::WhileOpen), label_(new QLabel(question, this))
 {
-    setObjectName(windowName);
     setWindowTitle(caption);
     label_->setObjectName(labelName);
     label_->setWordWrap(true);
@@ -39,8 +34,6 @@ QuestionWindow::QuestionWindow(AppContext& app, const QString& windowName, const
     QPushButton* yes = AddButton(this, buttons, u"CmdYes"_s, u"&Yes"_s);
     QPushButton* no = AddButton(this, buttons, u"CmdNo"_s, u"&No"_s);
     QPushButton* cancel = AddButton(this, buttons, u"CmdCancel"_s, u"&Cancel"_s);
-    yes->setDefault(true);
-    yes->setFocus();
     connect(yes, &QPushButton::clicked, this, [this] { Answer(QuestionAnswer::Yes); });
     connect(no, &QPushButton::clicked, this, [this] { Answer(QuestionAnswer::No); });
     connect(cancel, &QPushButton::clicked, this, [this] { Answer(QuestionAnswer::Cancel); });
@@ -48,7 +41,10 @@ QuestionWindow::QuestionWindow(AppContext& app, const QString& windowName, const
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
     layout->addLayout(buttons);
-    DisableMainMenus(app_);
+    FinishControls(yes, cancel);
+    yes->setFocus();
+    // The commands show the question as a plain tool window; the menus go off with it.
+    LockMainMenus();
 }
 
 void QuestionWindow::Answer(QuestionAnswer answer)
@@ -58,26 +54,14 @@ void QuestionWindow::Answer(QuestionAnswer answer)
     }
     answered_ = true;
     Q_EMIT Answered(answer);
-    close();
-}
-
-void QuestionWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (!HandleCommonKeys(app_, *event, objectName())) {
-        QWidget::keyPressEvent(event);
+    if (!IsClosed()) {
+        CloseWindow();
     }
 }
 
-void QuestionWindow::closeEvent(QCloseEvent* event)
+void QuestionWindow::OnClosed()
 {
-    if (!answered_) {
-        Answer(QuestionAnswer::Cancel);
-    }
-    if (!menusGivenBack_) {
-        menusGivenBack_ = true;
-        EnableMainMenus(app_);
-    }
-    event->accept();
+    Answer(QuestionAnswer::Cancel);  // does nothing once the window has been answered
 }
 
 FrmNew::FrmNew(AppContext& app, const QString& caption, const QString& question)

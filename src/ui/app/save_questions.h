@@ -2,21 +2,19 @@
 // before the program closes. While one is open the main menus and the canvas are disabled.
 #pragma once
 
-#include <QWidget>
+#include "model/tool_window.h"
 
 class QLabel;
-class QPushButton;
 
 namespace vellumo {
 
-struct AppContext;
-
 enum class QuestionAnswer { Yes, No, Cancel };
 
-// A question with "&Yes" (the default), "&No" and "&Cancel". It answers once: closing the
-// window any other way counts as Cancel. It closes itself after the answer has been carried
-// out, and then gives the main menus back.
-class QuestionWindow : public QWidget {
+// A question with "&Yes" (the default), "&No" and "&Cancel"; Enter presses the focused button,
+// Escape "&Cancel".
+// It answers once: closing the window any other way counts as Cancel. It closes itself after
+// the answer has been carried out, and then gives the main menus back.
+class QuestionWindow : public ToolWindow {
     Q_OBJECT
 
   public:
@@ -29,16 +27,13 @@ class QuestionWindow : public QWidget {
     void Answered(vellumo::QuestionAnswer answer);
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void OnClosed() override;
 
   private:
     void Answer(QuestionAnswer answer);
 
-    AppContext& app_;
     QLabel* label_;
     bool answered_ = false;
-    bool menusGivenBack_ = false;
 };
 
 // " New file" or " 0pen file", with the question of the command.

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/frm_mdi.h"
+#include "app/tool_window_keys.h"
 
 #include <QEvent>
 #include <QMdiArea>
@@ -54,14 +55,23 @@ QMdiSubWindow* FrameOf(QMdiArea& area, QWidget* window)
     return nullptr;
 }
 
+// A window that customised its own title bar gives its frame those hints; the others get the
+// full frame (no hints at all).
+Qt::WindowFlags FrameHintsOf(const QWidget& window)
+{
+    const Qt::WindowFlags own = window.windowFlags();
+    return own.testFlag(Qt::CustomizeWindowHint) ? own & ~Qt::WindowType_Mask : Qt::WindowFlags();
+}
+
 }  // namespace
 
 QMdiSubWindow* ShowToolWindow(AppContext& app, QWidget* window, int topTwips, int leftTwips)
 {
+    InstallToolWindowKeys();
     QMdiArea& area = app.MainWindow->MdiArea();
     QMdiSubWindow* frame = FrameOf(area, window);
     if (frame == nullptr) {
-        frame = area.addSubWindow(window);
+        frame = area.addSubWindow(window, FrameHintsOf(*window));
         frame->setAttribute(Qt::WA_DeleteOnClose);
         window->installEventFilter(new CloseWithToolWindow(frame));
     }

@@ -50,7 +50,7 @@ FrmDecision::FrmDecision(AppContext& app) : ToolWindow(app, u"FrmDecision"_s, Me
     connect(include, &QPushButton::clicked, this, [saveWith] { saveWith(true); });
     connect(exclude, &QPushButton::clicked, this, [saveWith] { saveWith(false); });
     connect(cancel, &QPushButton::clicked, this, &FrmDecision::CloseWindow);
-    FinishControls(include);
+    FinishControls(include, cancel);
     include->setFocus();
 }
 

@@ -37,7 +37,7 @@ ConfirmWindow::ConfirmWindow(AppContext& app, const Texts& texts)
         CloseWindow();
     });
     connect(cancel, &QPushButton::clicked, this, &ConfirmWindow::CloseWindow);
-    FinishControls(yes);
+    FinishControls(yes, cancel);
     yes->setFocus();
 }
 

@@ -1,4 +1,5 @@
-// A question with "&Yes" (the default) and "&Cancel": the base of the two delete confirmations.
+// A question with "&Yes" (the default) and "&Cancel" (also Escape): the base of the two delete
+// confirmations.
 #pragma once
 
 #include "model/tool_window.h"

@@ -36,7 +36,7 @@ ListWindow::ListWindow(AppContext& app, const Names& names)
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { EditSelected(); });
     connect(delete_, &QPushButton::clicked, this, [this] { DeleteSelected(); });
     connect(close, &QPushButton::clicked, this, &ListWindow::CloseWindow);
-    FinishControls(edit);
+    FinishControls(edit, close);
 }
 
 void ListWindow::ShowEntries(std::vector<SlotEntry> entries)

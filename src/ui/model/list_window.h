@@ -1,5 +1,5 @@
 // What the two list windows share: a sorted list of boxes with "&Edit" (the default, also a
-// double click), "&Delete" and "&Close".
+// double click), "&Delete" and "&Close" (also Escape).
 #pragma once
 
 #include "model/slot_list.h"

@@ -65,7 +65,7 @@ NameWindow::NameWindow(AppContext& app, SlotFamily family, int slot, const Texts
     connect(apply, &QPushButton::clicked, this, &NameWindow::Apply);
     connect(cancel, &QPushButton::clicked, this, &NameWindow::CloseWindow);
     connect(txtName_, &QLineEdit::textEdited, this, &NameWindow::DropRefusedCharacters);
-    FinishControls(apply);
+    FinishControls(apply, cancel);
     txtName_->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "model/tool_window.h"
 
 #include "app/app_context.h"
+#include "app/tool_windows.h"
 #include "canvas/page_view.h"
 
 #include <QCloseEvent>
@@ -44,11 +45,16 @@ void ToolWindow::CloseWindow()
     }
 }
 
-void ToolWindow::FinishControls(QPushButton* defaultButton)
+void ToolWindow::FinishControls(QPushButton* defaultButton, QPushButton* cancelButton)
 {
     defaultButton_ = defaultButton;
     if (defaultButton_ != nullptr) {
         defaultButton_->setDefault(true);
+    }
+    cancelButton_ = cancelButton;
+    if (cancelButton_ != nullptr) {
+        // A minimised question would leave the menus locked behind a small bar.
+        setWindowFlags(Qt::Window | kDialogFrameHints);
     }
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) {
@@ -89,6 +95,11 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
     if (enter && PressButtonForEnter()) {
         return true;
     }
+    const bool escape =
+        key.key() == Qt::Key_Escape && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (escape && PressButtonForEscape()) {
+        return true;
+    }
     if (PreviewKey(key)) {
         return true;
     }
@@ -103,6 +114,15 @@ bool ToolWindow::PressButtonForEnter()
         return false;
     }
     button->click();
+    return true;
+}
+
+bool ToolWindow::PressButtonForEscape()
+{
+    if (cancelButton_ == nullptr || !cancelButton_->isEnabled()) {
+        return false;
+    }
+    cancelButton_->click();
     return true;
 }
 

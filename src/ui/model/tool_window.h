@@ -1,7 +1,7 @@
-// What the box windows and the Save HTML choice share: the window name that decides which
-// common keys it answers, keys seen before its controls, a default button that Enter presses,
-// the lock of the main menus while a decision is asked, and closing together with the child
-// window frame that holds it.
+// What the box windows, the save questions and the Save HTML choice share: the window name that
+// decides which common keys it answers, keys seen before its controls, a default button that
+// Enter presses, a cancel button that Escape presses, the lock of the main menus while a decision
+// is asked, and closing together with the child window frame that holds it.
 #pragma once
 
 #include <QString>
@@ -40,8 +40,10 @@ class ToolWindow : public QWidget {
     void LockMainMenus();
 
     // Call once the controls exist: every control gets the window's key preview, and Enter
-    // presses `defaultButton` unless another button has the focus.
-    void FinishControls(QPushButton* defaultButton);
+    // presses `defaultButton` unless another button has the focus. A window with a
+    // `cancelButton` (a question, a list) is a dialog: Escape presses that button, and its frame
+    // has a title and a close button but can be neither minimised nor maximised.
+    void FinishControls(QPushButton* defaultButton, QPushButton* cancelButton = nullptr);
 
     // The window's own keys, before the common keys. Returns whether the key was taken.
     virtual bool PreviewKey(QKeyEvent& event);
@@ -53,12 +55,14 @@ class ToolWindow : public QWidget {
 
   private:
     bool PressButtonForEnter();
+    bool PressButtonForEscape();
 
     AppContext& app_;
     MenuLock lock_;
     bool locked_ = false;
     bool closed_ = false;
     QPushButton* defaultButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace vellumo
