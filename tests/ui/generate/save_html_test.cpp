@@ -7,11 +7,19 @@
 #include "generate/output_files.h"
 #include "generate/save_html.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vellumo;
@@ -55,6 +63,35 @@ void Press(const QString& name)
     TestApp::FlushDeletes();
 }
 
+// Answers the real file dialog once it is shown (it runs modally, so from a timer).
+void WhenFileDialogShows(const std::function<void(QFileDialog&)>& answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        QPointer dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        answer(*dialog);
+    });
+    timer->start();
+}
+
+// Types a name into the file dialog and presses Enter, as a user does.
+void TypeAndAccept(QFileDialog& dialog, const QString& name)
+{
+    auto* edit = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
+    if (edit == nullptr) {
+        dialog.reject();  // the test fails below rather than waiting for ever
+        return;
+    }
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
 }  // namespace
 
 class SaveHtmlTest : public QObject {
@@ -66,6 +103,7 @@ class SaveHtmlTest : public QObject {
     void writesThePage_data();
     void writesThePage();
     void cancelledDialogWritesNothing();
+    void dialogAcceptsOnlyExistingFolders();
     void failedWriteIsShown();
 };
 
@@ -153,15 +191,62 @@ void SaveHtmlTest::cancelledDialogWritesNothing()
     QVERIFY(t.messages.empty());
 }
 
+// The real dialog: a name in a folder that does not exist (or under a plain file) is refused
+// with a message and the dialog stays open; a name in an existing folder is taken.
+void SaveHtmlTest::dialogAcceptsOnlyExistingFolders()
+{
+    QTemporaryDir folder;
+    QFile(folder.filePath(u"plain"_s)).open(QIODevice::WriteOnly);
+    TestApp t;
+    FillPage(t);
+    const QString last = folder.filePath(u"last.html"_s);
+    t.run.HtmlFileName = last;
+    const QString chosen = folder.filePath(u"page.html"_s);
+    QStringList refusedStayOpen;
+    QStringList namesWhileOpen;
+    WhenFileDialogShows([&](QFileDialog& dialog) {
+        for (const QString& bad :
+             {folder.filePath(u"missing/page.html"_s), folder.filePath(u"plain/page.html"_s)}) {
+            TypeAndAccept(dialog, bad);
+            if (!dialog.isVisible()) {
+                return;
+            }
+            refusedStayOpen << bad;
+            namesWhileOpen << t.run.HtmlFileName;
+        }
+        TypeAndAccept(dialog, chosen);
+        if (dialog.isVisible()) {
+            dialog.reject();
+        }
+    });
+
+    OpenSaveHtml(t.app);
+    Press(u"CmdInclude"_s);
+
+    QCOMPARE(refusedStayOpen.size(), 2);
+    QCOMPARE(namesWhileOpen, QStringList({last, last}));
+    QCOMPARE(t.messages.size(), std::size_t{2});
+    QVERIFY(t.messages[0].Text.contains(folder.filePath(u"missing"_s)));
+    QVERIFY(t.messages[1].Text.contains(folder.filePath(u"plain"_s)));
+    QVERIFY(t.messages[0].Icon == MessageIcon::Warning);
+    QVERIFY(!QFileInfo::exists(folder.filePath(u"missing"_s)));
+    QCOMPARE(t.run.HtmlFileName, chosen);
+    QCOMPARE(FileBytes(chosen), ExpectedBytes(t, kTrue, kTrue));
+}
+
 void SaveHtmlTest::failedWriteIsShown()
 {
     QTemporaryDir folder;
     TestApp t;
     FillPage(t);
+    const QString last = folder.filePath(u"last.html"_s);
+    t.run.HtmlFileName = last;
     const QString unwritable = folder.filePath(u"missing/page.html"_s);
     SetFileDialogHandlerForTests([&](const FileDialogRequest&) { return unwritable; });
     OpenSaveHtml(t.app);
-    Press(u"CmdExclude"_s);
+    Press(u"CmdInclude"_s);
+    // The name that could not be written is not proposed next time.
+    QCOMPARE(t.run.HtmlFileName, last);
     QCOMPARE(t.messages.size(), std::size_t{1});
     QCOMPARE(t.messages[0].Title, kWriteFailedTitle);
     QVERIFY(t.messages[0].Icon == MessageIcon::Error);
