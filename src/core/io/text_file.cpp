@@ -4,10 +4,44 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace vellumo {
+namespace {
+
+// Why a write failed: what Qt recorded for a file, or else what the system said (`systemError`
+// is errno taken right after the failed call).
+QString WriteFailureReason(const QIODevice& device, int systemError)
+{
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    if (file != nullptr && file->error() != QFileDevice::NoError) {
+        return file->errorString();
+    }
+    if (systemError != 0) {
+        return QString::fromLocal8Bit(std::strerror(systemError));
+    }
+    return u"The file could not be written completely."_s;
+}
+
+}  // namespace
+
+WriteResult WriteWhole(QIODevice& device, const QByteArray& bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        errno = 0;
+        const qint64 step = device.write(bytes.constData() + written, bytes.size() - written);
+        const int systemError = errno;
+        if (step <= 0) {
+            return {WriteFailureReason(device, systemError)};
+        }
+        written += step;
+    }
+    return {};
+}
 
 WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
