@@ -3,6 +3,7 @@
 #include "model/page_rules.h"
 #include "project/project_writer.h"
 
+#include "../core/io/special_files.h"
 #include "../core/qt_printers.h"
 
 #include <QFile>
@@ -231,6 +232,17 @@ TEST_F(ExportTest, UnwritableOutputExitsWithThree)
 
     const ExportRun css = Export({u"--stylesheet-output"_s, badPage, project});
     EXPECT_EQ(css.ExitCode, 3);
+
+    // A device is written into, not replaced: one that takes the bytes, one that refuses them.
+    const QString null = vellumo::testing::DeviceLike(dir, "null", 3);
+    EXPECT_EQ(Export({u"-o"_s, null, project}).ExitCode, 0);
+    EXPECT_EQ(vellumo::testing::FileType(null), S_IFCHR);
+    const QString full = vellumo::testing::DeviceLike(dir, "full", 7);
+    const ExportRun noRoom = Export({u"-o"_s, full, project});
+    EXPECT_EQ(noRoom.ExitCode, 3);
+    EXPECT_TRUE(noRoom.Err.contains(full + u": No space left on device"_s))
+        << noRoom.Err.toStdString();
+    EXPECT_EQ(vellumo::testing::FileType(full), S_IFCHR);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "io/text_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -26,6 +27,23 @@ QString WriteFailureReason(const QIODevice& device, int systemError)
     return u"The file could not be written completely."_s;
 }
 
+// A device, named pipe or socket (also behind a link). A rename would put a plain file in its
+// place (turning /dev/null, or a pipe a reader waits on, into a file), so it is written into.
+bool IsSpecialFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
+WriteResult WriteDirectly(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return {file.errorString()};
+    }
+    return WriteWhole(file, bytes);
+}
+
 }  // namespace
 
 WriteResult WriteWhole(QIODevice& device, const QByteArray& bytes)
@@ -45,6 +63,10 @@ WriteResult WriteWhole(QIODevice& device, const QByteArray& bytes)
 
 WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
+    if (IsSpecialFile(path)) {
+        return WriteDirectly(path, bytes);
+    }
+    // A link to a plain file stays a link: QSaveFile replaces the file it points at.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return {file.errorString()};

@@ -16,7 +16,8 @@ struct WriteResult {
     bool Ok() const { return Error.isEmpty(); }
 };
 
-// Replaces the file with exactly these bytes through a temporary file and a rename.
+// Replaces the file with exactly these bytes through a temporary file and a rename. A link is
+// kept and the file it points at replaced; a device or named pipe is written into directly.
 WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Writes all of `bytes` to an open device, going on after a short write until the system says
