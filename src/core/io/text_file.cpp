@@ -68,15 +68,15 @@ WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes)
     }
     // A link to a plain file stays a link: QSaveFile replaces the file it points at.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered write that the system cuts short (a full disk, a file size limit)
+    // fails later in a flush that records no reason ("Unknown error"). Written directly, the
+    // short write is followed by one more that fails with the system's reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return {file.errorString()};
     }
-    // Flushed here because commit() does not report a short write of its buffer (a full disk,
-    // a file size limit) and would put the cut-off file in place of the previous one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
+    if (const WriteResult written = WriteWhole(file, bytes); !written.Ok()) {
         file.cancelWriting();
-        return {reason.isEmpty() ? u"The file could not be written completely."_s : reason};
+        return written;
     }
     if (!file.commit()) {
         return {file.errorString()};
