@@ -4,6 +4,8 @@
 #include "io/codepage.h"
 #include "test_page.h"
 
+#include "../../faults/file_size_limit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,9 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,6 +21,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace vellumo {
 namespace {
 
+using faults::FileSizeLimit;
 using testing::Golden;
 using testing::GoldenPath;
 using testing::TestPage;
@@ -181,30 +182,6 @@ TEST_F(OutputFilesTest, PreviewMakesItsFolder)
         ASSERT_TRUE(QDir(PathOf(u"data"_s)).removeRecursively());
     }
 }
-
-// Lowers the largest file this process may write, so that a write fails part way even for root.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 // Cut short within the first piece written and after many: the system's reason, not "Unknown
 // error", and the previous file as it was.

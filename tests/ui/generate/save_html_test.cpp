@@ -7,6 +7,8 @@
 #include "generate/output_files.h"
 #include "generate/save_html.h"
 
+#include "../../faults/file_size_limit.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -19,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -105,6 +109,7 @@ class SaveHtmlTest : public QObject {
     void cancelledDialogWritesNothing();
     void dialogAcceptsOnlyExistingFolders();
     void failedWriteIsShown();
+    void writeCutShortKeepsThePreviousPage();
 };
 
 void SaveHtmlTest::choiceWindow()
@@ -252,6 +257,33 @@ void SaveHtmlTest::failedWriteIsShown()
     QVERIFY(t.messages[0].Icon == MessageIcon::Error);
     QVERIFY(t.messages[0].Text.contains(unwritable));
     QVERIFY(!QFile::exists(unwritable));
+}
+
+// The write fails part way (a file size limit below the page's size): the message names the
+// file and the system's reason, and the page saved before is still there, whole.
+void SaveHtmlTest::writeCutShortKeepsThePreviousPage()
+{
+    QTemporaryDir folder;
+    TestApp t;
+    FillPage(t);
+    const QString page = folder.filePath(u"page.html"_s);
+    const QByteArray previous = "<html>the page saved before</html>";
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(previous) == previous.size());
+    file.close();
+    t.run.HtmlFileName = page;
+    SetFileDialogHandlerForTests([&](const FileDialogRequest&) { return page; });
+    OpenSaveHtml(t.app);
+    {
+        const faults::FileSizeLimit limit(64);
+        Press(u"CmdInclude"_s);
+    }
+    QCOMPARE(t.messages.size(), std::size_t{1});
+    QCOMPARE(t.messages[0].Title, kWriteFailedTitle);
+    QCOMPARE(t.messages[0].Text, WriteFailureText(page, QString::fromLocal8Bit(strerror(EFBIG))));
+    QCOMPARE(FileBytes(page), previous);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"page.html"_s});
 }
 
 QTEST_MAIN(SaveHtmlTest)
