@@ -5,6 +5,7 @@
 #include "test_page.h"
 
 #include "../../faults/file_size_limit.h"
+#include "../unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -208,18 +208,25 @@ TEST_F(OutputFilesTest, WriteCutShortLeavesThePreviousFileIntact)
     }
 }
 
+// Written by a user without root's rights (as root: a child that has given root up).
 TEST_F(OutputFilesTest, ReadOnlyFileIsNotReplaced)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root may write read-only files";
-    }
     const QByteArray previous = "the page saved before";
     page_.run.HtmlFileName = PathOf(u"page.html"_s);
     WriteBytes(page_.run.HtmlFileName, previous);
     QFile::setPermissions(page_.run.HtmlFileName, QFile::ReadOwner);
+    ASSERT_TRUE(testing::GiveToUnprivilegedUser({dir_.path(), page_.run.HtmlFileName}));
 
-    EXPECT_FALSE(WriteHtmlFile(page_.doc, page_.run).Ok());
+    const std::optional<QString> error =
+        testing::RunUnprivileged([&] { return WriteHtmlFile(page_.doc, page_.run).Error; });
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_FALSE(error->isEmpty());
     EXPECT_EQ(FileBytes(page_.run.HtmlFileName), previous);
+    // The folder is the user's: a new file beside the read-only one can be written.
+    page_.run.HtmlFileName = PathOf(u"beside.html"_s);
+    EXPECT_EQ(testing::RunUnprivileged([&] { return WriteHtmlFile(page_.doc, page_.run).Error; }),
+              QString());
 }
 
 // Characters outside Windows-1252 show as typed: HTML references in the page, CSS escapes in

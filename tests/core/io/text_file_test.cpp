@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "../qt_printers.h"
+#include "../unprivileged.h"
 #include "special_files.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ using namespace Qt::Literals::StringLiterals;
 using namespace vellumo;
 using vellumo::testing::DeviceLike;
 using vellumo::testing::FileType;
+using vellumo::testing::GiveToUnprivilegedUser;
+using vellumo::testing::RunUnprivileged;
 
 namespace {
 
@@ -55,19 +58,26 @@ TEST(TextFile, FailedWritesReportWhyAndKeepTheOldFile)
     EXPECT_FALSE(WriteFileAtomically(folder, "x").Ok());
     EXPECT_EQ(Contents(folder + u"/inside.txt"_s), "inside");
 
-    // A folder that can't be written to: the existing file stays as it was.
+    // A folder that can't be written to: the existing file stays as it was. (As root, written
+    // by a child that has given up root; a file beside it shows that child can write.)
     const QString sub = dir.filePath(u"locked"_s);
     QDir().mkpath(sub);
     const QString path = sub + u"/page.html"_s;
+    const QString beside = dir.filePath(u"beside.html"_s);
     ASSERT_TRUE(WriteFileAtomically(path, "kept").Ok());
+    ASSERT_TRUE(GiveToUnprivilegedUser({dir.path(), sub, path}));
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(sub).isWritable()) {
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    }
-    EXPECT_FALSE(WriteFileAtomically(path, "lost").Ok());
-    EXPECT_EQ(Contents(path), "kept");
+    const std::optional<QString> besideError =
+        RunUnprivileged([&] { return WriteFileAtomically(beside, "written").Error; });
+    const std::optional<QString> lockedError =
+        RunUnprivileged([&] { return WriteFileAtomically(path, "lost").Error; });
     QFile::setPermissions(sub,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(besideError.has_value() && lockedError.has_value());
+    EXPECT_EQ(*besideError, QString());
+    EXPECT_EQ(Contents(beside), "written");
+    EXPECT_EQ(*lockedError, u"Permission denied"_s);
+    EXPECT_EQ(Contents(path), "kept");
 }
 
 // A named pipe or a device is written into; a rename would put a plain file in its place.
