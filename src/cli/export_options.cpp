@@ -1,22 +1,65 @@
 #include "cli/export_options.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace vellumo::cli {
+namespace {
+
+// Whether two names lead to the same file: through links and "." alike once it exists, by
+// their absolute path before.
+bool SameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists()) {
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    }
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+}
+
+// Why these outputs cannot be written as asked, or empty when they can.
+QString OutputConflict(const ExportOptions& options)
+{
+    const QString& page = options.OutputPath;
+    const QString& sheet = options.StyleSheetOutputPath;
+    const bool sheetToStdout = sheet == kStandardOutputName;
+    if (sheetToStdout && page == kStandardOutputName) {
+        return u"The page and the style sheet cannot both go to standard output; "
+               u"name a file for one of them with -o or --stylesheet-output."_s;
+    }
+    for (const QString& output : {page, sheet}) {
+        if (!output.isEmpty() && output != kStandardOutputName &&
+            SameFile(output, options.ProjectPath)) {
+            return u"Refusing to write over the project file "_s + options.ProjectPath + u"."_s;
+        }
+    }
+    if (!sheet.isEmpty() && !sheetToStdout && page != kStandardOutputName &&
+        SameFile(page, sheet)) {
+        return u"The page and the style sheet cannot be written to the same file."_s;
+    }
+    return {};
+}
+
+}  // namespace
 
 ParsedCommandLine ParseExportCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         u"Writes the HTML page of a Vellumo DTP project, as Save HTML does."_s);
-    const QCommandLineOption output(
-        {u"o"_s, u"output"_s}, u"Write the page to FILE (default: standard output)."_s, u"FILE"_s);
+    const QCommandLineOption output({u"o"_s, u"output"_s},
+                                    u"Write the page to FILE; - or no -o: standard output."_s,
+                                    u"FILE"_s);
     const QCommandLineOption link(u"link-stylesheet"_s,
                                   u"Link style1.css instead of embedding the style sheet."_s);
     const QCommandLineOption styleSheetOutput(
-        u"stylesheet-output"_s, u"Also write the page's style sheet to FILE."_s, u"FILE"_s);
+        u"stylesheet-output"_s,
+        u"Also write the page's style sheet to FILE (- for standard output, with -o FILE)."_s,
+        u"FILE"_s);
     const QCommandLineOption localImages(
         u"local-images"_s,
         u"Use the pictures' local file:// addresses instead of the web server image path."_s);
@@ -47,11 +90,25 @@ ParsedCommandLine ParseExportCommandLine(const QStringList& arguments)
                                             : u"Only one project file can be exported at a time."_s;
         return result;
     }
+    for (const QCommandLineOption* named : {&output, &styleSheetOutput}) {
+        if (parser.isSet(*named) && parser.value(*named).isEmpty()) {
+            result.Action = ParsedCommandLine::Action::UsageError;
+            result.Error = u"The file name of --"_s + named->names().constLast() +
+                           u" is empty; use - for standard output."_s;
+            return result;
+        }
+    }
     result.Options.ProjectPath = positional.first();
-    result.Options.OutputPath = parser.value(output);
+    if (parser.isSet(output)) {
+        result.Options.OutputPath = parser.value(output);
+    }
     result.Options.StyleSheetOutputPath = parser.value(styleSheetOutput);
     result.Options.LinkStyleSheet = parser.isSet(link);
     result.Options.LocalImages = parser.isSet(localImages);
+    result.Error = OutputConflict(result.Options);
+    if (!result.Error.isEmpty()) {
+        result.Action = ParsedCommandLine::Action::UsageError;
+    }
     return result;
 }
 

@@ -14,10 +14,13 @@ enum ExitCode : int {
     kExitWriteFailed = 3,
 };
 
+// Names standard output where a file name is asked for.
+inline const QString kStandardOutputName = QStringLiteral("-");
+
 struct ExportOptions {
     QString ProjectPath;
-    QString OutputPath;  // empty: standard output
-    QString StyleSheetOutputPath;
+    QString OutputPath = kStandardOutputName;
+    QString StyleSheetOutputPath;  // empty: no style sheet file
     bool LinkStyleSheet = false;
     bool LocalImages = false;
 };
@@ -30,6 +33,8 @@ struct ParsedCommandLine {
     QString HelpText;
 };
 
+// Also refuses outputs that cannot be meant: an empty name, the project file itself (however its
+// name is written), both outputs in one file or both on standard output.
 ParsedCommandLine ParseExportCommandLine(const QStringList& arguments);
 
 }  // namespace vellumo::cli

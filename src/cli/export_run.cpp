@@ -10,8 +10,13 @@ using namespace Qt::Literals::StringLiterals;
 namespace vellumo::cli {
 namespace {
 
-bool WriteOrReport(const QString& path, const QByteArray& bytes, QTextStream& errors)
+// Writes one output, to standard output when it is named "-".
+bool WriteOrReport(const QString& path, const QByteArray& bytes, const QString& what,
+                   QIODevice& standardOutput, QTextStream& errors)
 {
+    if (path == kStandardOutputName) {
+        return WriteToStandardOutput(standardOutput, bytes, what, errors) == kExitOk;
+    }
     const WriteResult result = WriteFileAtomically(path, bytes);
     if (!result.Ok()) {
         errors << u"vellumo-export: cannot write "_s << path << u": "_s << result.Error << '\n';
@@ -21,7 +26,19 @@ bool WriteOrReport(const QString& path, const QByteArray& bytes, QTextStream& er
 
 }  // namespace
 
-int RunExport(const ExportOptions& options, QIODevice& pageOut, QTextStream& errors)
+int WriteToStandardOutput(QIODevice& standardOutput, const QByteArray& bytes, const QString& what,
+                          QTextStream& errors)
+{
+    const WriteResult result = WriteWhole(standardOutput, bytes);
+    if (!result.Ok()) {
+        errors << u"vellumo-export: cannot write "_s << what << u" to standard output: "_s
+               << result.Error << '\n';
+        return kExitWriteFailed;
+    }
+    return kExitOk;
+}
+
+int RunExport(const ExportOptions& options, QIODevice& standardOutput, QTextStream& errors)
 {
     const ReadResult file = ReadWholeFile(options.ProjectPath);
     if (!file.Ok()) {
@@ -42,19 +59,14 @@ int RunExport(const ExportOptions& options, QIODevice& pageOut, QTextStream& err
     const PageOutput output = GeneratePageOutput(doc, run, HtmlPurpose::Save, false);
 
     if (!options.StyleSheetOutputPath.isEmpty() &&
-        !WriteOrReport(options.StyleSheetOutputPath, output.StyleSheetBytes, errors)) {
+        !WriteOrReport(options.StyleSheetOutputPath, output.StyleSheetBytes, u"the style sheet"_s,
+                       standardOutput, errors)) {
         return kExitWriteFailed;
     }
-    if (!options.OutputPath.isEmpty()) {
-        return WriteOrReport(options.OutputPath, output.PageBytes, errors) ? kExitOk
-                                                                           : kExitWriteFailed;
-    }
-    if (pageOut.write(output.PageBytes) != output.PageBytes.size()) {
-        errors << u"vellumo-export: cannot write the page to standard output: "_s
-               << pageOut.errorString() << '\n';
-        return kExitWriteFailed;
-    }
-    return kExitOk;
+    return WriteOrReport(options.OutputPath, output.PageBytes, u"the page"_s, standardOutput,
+                         errors)
+               ? kExitOk
+               : kExitWriteFailed;
 }
 
 }  // namespace vellumo::cli

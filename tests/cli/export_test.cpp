@@ -3,9 +3,11 @@
 #include "model/page_rules.h"
 #include "project/project_writer.h"
 
+#include "../core/io/special_files.h"
 #include "../core/qt_printers.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -22,10 +24,28 @@ struct ExportRun {
     QString Err;
 };
 
-ExportRun Export(const QStringList& arguments)
+// Where the exporter's standard output goes: read by the test, a file, or closed.
+struct StandardOutput {
+    enum class Kind { Captured, File, Closed } Mode = Kind::Captured;
+    QString Path;
+};
+
+ExportRun Export(const QStringList& arguments, const StandardOutput& out = {},
+                 const QString& workingFolder = {})
 {
     QProcess process;
-    process.start(QStringLiteral(VELLUMO_EXPORT_PATH), arguments);
+    process.setWorkingDirectory(workingFolder);
+    if (out.Mode == StandardOutput::Kind::File) {
+        process.setStandardOutputFile(out.Path);
+    }
+    if (out.Mode == StandardOutput::Kind::Closed) {
+        // The shell closes descriptor 1 before it becomes the exporter.
+        process.start(u"/bin/sh"_s, QStringList{u"-c"_s, u"exec \"$0\" \"$@\" >&-"_s,
+                                                QStringLiteral(VELLUMO_EXPORT_PATH)} +
+                                        arguments);
+    } else {
+        process.start(QStringLiteral(VELLUMO_EXPORT_PATH), arguments);
+    }
     process.waitForFinished(30000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(),
@@ -82,6 +102,10 @@ TEST_F(ExportTest, WritesWhatSaveHtmlWrites)
     const ExportRun toStdout = Export({project});
     EXPECT_EQ(toStdout.ExitCode, 0) << toStdout.Err.toStdString();
     EXPECT_EQ(toStdout.Out, SavedPage(true, true));
+    const ExportRun dash = Export({u"-o"_s, u"-"_s, project});
+    EXPECT_EQ(dash.ExitCode, 0) << dash.Err.toStdString();
+    EXPECT_EQ(dash.Out, toStdout.Out);
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"-"_s)));
     EXPECT_TRUE(toStdout.Out.contains("src=\"images/logo.gif\""));
     EXPECT_TRUE(toStdout.Out.contains("Caf\xe9 &#1046;"));
 
@@ -109,12 +133,75 @@ TEST_F(ExportTest, HelpAndVersion)
 
 TEST_F(ExportTest, UsageErrorsExitWithTwo)
 {
-    const QStringList cases[] = {{}, {u"--bogus"_s, project}, {project, project}, {u"-o"_s}};
+    const QString css = dir.filePath(u"style1.css"_s);
+    const QStringList cases[] = {
+        {},
+        {u"--bogus"_s, project},
+        {project, project},
+        {u"-o"_s},
+        {u"-o"_s, u""_s, project},
+        {u"--stylesheet-output"_s, u""_s, project},
+        // Standard output can take only one of the two.
+        {u"--stylesheet-output"_s, u"-"_s, project},
+        {u"-o"_s, css, u"--stylesheet-output"_s, css, project},
+    };
     for (const QStringList& arguments : cases) {
         const ExportRun result = Export(arguments);
         EXPECT_EQ(result.ExitCode, 2) << arguments.join(u' ').toStdString();
         EXPECT_TRUE(result.Err.contains(u"Usage:"_s)) << result.Err.toStdString();
+        EXPECT_TRUE(result.Out.isEmpty());
     }
+    EXPECT_FALSE(QFile::exists(css));
+}
+
+// The project is never replaced by its own page or style sheet, however its name is written.
+TEST_F(ExportTest, OutputThatIsTheProjectIsRefused)
+{
+    const QByteArray before = Contents(project);
+    const QString link = dir.filePath(u"link.vel4"_s);
+    ASSERT_TRUE(QFile::link(project, link));
+    const QStringList cases[] = {
+        {u"-o"_s, project, project},
+        {u"-o"_s, u"./page.vel4"_s, u"page.vel4"_s},
+        {u"-o"_s, u"page.vel4"_s, u"../"_s + QFileInfo(dir.path()).fileName() + u"/page.vel4"_s},
+        {u"-o"_s, link, project},
+        {u"--stylesheet-output"_s, u"page.vel4"_s, u"-o"_s, u"out.html"_s, project},
+    };
+    for (const QStringList& arguments : cases) {
+        const ExportRun result = Export(arguments, {}, dir.path());
+        EXPECT_EQ(result.ExitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(result.Err.contains(u"project"_s)) << result.Err.toStdString();
+        EXPECT_EQ(Contents(project), before);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"out.html"_s)));
+}
+
+// Standard output that cannot take the page (a full device, a closed descriptor) is a failed
+// write like any other, also for the help text.
+TEST_F(ExportTest, UnwritableStandardOutputExitsWithThree)
+{
+    const StandardOutput full{StandardOutput::Kind::File, u"/dev/full"_s};
+    const StandardOutput closed{StandardOutput::Kind::Closed, {}};
+    for (const StandardOutput& out : {full, closed}) {
+        for (const QStringList& arguments :
+             {QStringList{project}, QStringList{u"-o"_s, u"-"_s, project}, QStringList{u"--help"_s},
+              QStringList{u"--version"_s}}) {
+            const ExportRun result = Export(arguments, out);
+            const std::string what =
+                (out.Path.isEmpty() ? u"closed: "_s : out.Path + u": "_s).toStdString() +
+                arguments.join(u' ').toStdString();
+            EXPECT_EQ(result.ExitCode, 3) << what;
+            EXPECT_TRUE(result.Err.contains(u"standard output"_s))
+                << what << result.Err.toStdString();
+        }
+    }
+    const ExportRun noSpace = Export({project}, full);
+    EXPECT_TRUE(noSpace.Err.contains(u"No space left on device"_s)) << noSpace.Err.toStdString();
+
+    // With the page going to a file, standard output is not needed.
+    const QString page = dir.filePath(u"out.html"_s);
+    EXPECT_EQ(Export({u"-o"_s, page, project}, closed).ExitCode, 0);
+    EXPECT_EQ(Contents(page), SavedPage(true, true));
 }
 
 TEST_F(ExportTest, UnreadableProjectsExitWithOneAndWriteNothing)
@@ -145,6 +232,17 @@ TEST_F(ExportTest, UnwritableOutputExitsWithThree)
 
     const ExportRun css = Export({u"--stylesheet-output"_s, badPage, project});
     EXPECT_EQ(css.ExitCode, 3);
+
+    // A device is written into, not replaced: one that takes the bytes, one that refuses them.
+    const QString null = vellumo::testing::DeviceLike(dir, "null", 3);
+    EXPECT_EQ(Export({u"-o"_s, null, project}).ExitCode, 0);
+    EXPECT_EQ(vellumo::testing::FileType(null), S_IFCHR);
+    const QString full = vellumo::testing::DeviceLike(dir, "full", 7);
+    const ExportRun noRoom = Export({u"-o"_s, full, project});
+    EXPECT_EQ(noRoom.ExitCode, 3);
+    EXPECT_TRUE(noRoom.Err.contains(full + u": No space left on device"_s))
+        << noRoom.Err.toStdString();
+    EXPECT_EQ(vellumo::testing::FileType(full), S_IFCHR);
 }
 
 }  // namespace

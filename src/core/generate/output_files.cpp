@@ -3,6 +3,8 @@
 #include "generate/style_sheet.h"
 #include "io/codepage.h"
 
+#include <QDir>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace vellumo {
@@ -64,6 +66,9 @@ WriteResult PreviewPage(const PageDocument& doc, RunState& run, const QString& p
     if (writtenPath != nullptr) {
         *writtenPath = path;
     }
+    // Made now rather than only at start-up: the folder may have been removed since. When it
+    // cannot be made, the write says why.
+    QDir().mkpath(previewFolder);
     return WriteFileAtomically(path, output.PageBytes);
 }
 

@@ -46,9 +46,9 @@ PageOutput GeneratePageOutput(const PageDocument& doc, RunState& run, HtmlPurpos
 
 // The browser preview: embeds the generated style sheet unless the style sheet editor's own
 // style1.css is in force (run.UseEditedStyleSheet -1), uses the local pictures, and writes
-// previewFolder + "/output.html", or "/preview.html" in box-preview mode. `writtenPath`, when
-// given, receives that path, also when the write fails, so that a message can name it.
-// Opening the file in a browser is the caller's.
+// previewFolder + "/output.html", or "/preview.html" in box-preview mode, making the folder
+// when it is missing. `writtenPath`, when given, receives that path, also when the write fails,
+// so that a message can name it. Opening the file in a browser is the caller's.
 WriteResult PreviewPage(const PageDocument& doc, RunState& run, const QString& previewFolder,
                         QString* writtenPath = nullptr);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <optional>
@@ -15,8 +16,13 @@ struct WriteResult {
     bool Ok() const { return Error.isEmpty(); }
 };
 
-// Replaces the file with exactly these bytes through a temporary file and a rename.
+// Replaces the file with exactly these bytes through a temporary file and a rename. A link is
+// kept and the file it points at replaced; a device or named pipe is written into directly.
 WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Writes all of `bytes` to an open device, going on after a short write until the system says
+// why it stops (a full disk, a file size limit, a closed pipe); the reason is the system's.
+WriteResult WriteWhole(QIODevice& device, const QByteArray& bytes);
 
 // Files larger than this are not read: no page the program makes comes near it, and it keeps
 // the memory of a read bounded whatever file is named.

@@ -1,5 +1,7 @@
 #include "app/file_dialogs.h"
 
+#include "app/message_box.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -16,6 +18,29 @@ FileDialogHandler& TestHandler()
 
 const QString kProjectFilter = u"Vellumo DTP V4 Files (*.vel4)"_s;
 const QString kProjectSuffix = u"vel4"_s;
+
+// Qt's save dialog takes any typed path, also one in a folder that does not exist, which could
+// then never be written. This one refuses such a name, says why and stays open.
+class ExistingFolderDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (acceptMode() == AcceptSave && !chosen.isEmpty()) {
+            const QString folder = QFileInfo(chosen.constFirst()).absolutePath();
+            if (!QFileInfo(folder).isDir()) {
+                ShowMessage(this, windowTitle(),
+                            folder +
+                                u"\r\nThis folder does not exist.\r\nChoose an existing folder."_s,
+                            MessageIcon::Warning);
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
 
 void Propose(QFileDialog& dialog, const QString& proposedPath)
 {
@@ -36,7 +61,7 @@ QString AskForFileName(QWidget* parent, const FileDialogRequest& request)
     if (TestHandler()) {
         return TestHandler()(request);
     }
-    QFileDialog dialog(parent, request.Caption);
+    ExistingFolderDialog dialog(parent, request.Caption);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(request.Filter);
     dialog.setDefaultSuffix(request.DefaultSuffix);

@@ -45,9 +45,12 @@ void SaveHtml(AppContext& app, bool embedStyleSheet)
     if (path.isEmpty()) {
         return;
     }
+    // A name that could not be written is not kept as the next proposal.
+    const QString previous = app.Run.HtmlFileName;
     app.Run.HtmlFileName = path;
     const WriteResult result = WriteHtmlFile(app.Doc, app.Run);
     if (!result.Ok()) {
+        app.Run.HtmlFileName = previous;
         ShowWriteFailure(app, path, result.Error);
     }
 }

@@ -11,7 +11,7 @@ void OpenSaveHtml(AppContext& app);
 
 // After the choice: asks for the file (proposing HtmlFileName for an embedded style sheet,
 // nothing for a linked one) and writes the page there. A failed write is shown to the user,
-// naming the file and the reason.
+// naming the file and the reason, and leaves HtmlFileName as it was.
 void SaveHtml(AppContext& app, bool embedStyleSheet);
 
 }  // namespace vellumo

@@ -4,21 +4,24 @@
 #include "io/codepage.h"
 #include "test_page.h"
 
+#include "../../faults/file_size_limit.h"
+#include "../unprivileged.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace vellumo {
 namespace {
 
+using faults::FileSizeLimit;
 using testing::Golden;
 using testing::GoldenPath;
 using testing::TestPage;
@@ -146,10 +149,6 @@ TEST_F(OutputFilesTest, FailedWritesReportWhyAndCreateNothing)
     page_.run.HtmlFileName = missing + u"/page.html"_s;
     EXPECT_FALSE(WriteHtmlFile(page_.doc, page_.run).Ok());
 
-    QString written;
-    EXPECT_FALSE(PreviewPage(page_.doc, page_.run, missing, &written).Ok());
-    EXPECT_EQ(written, missing + u"/output.html"_s) << "the message can name the file";
-
     page_.run.HtmlFileName = dir_.path();  // a folder, not a file
     EXPECT_FALSE(WriteHtmlFile(page_.doc, page_.run).Ok());
     page_.run.HtmlFileName.clear();
@@ -157,63 +156,77 @@ TEST_F(OutputFilesTest, FailedWritesReportWhyAndCreateNothing)
 
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+
+    // A preview folder that cannot be made: its parent is a plain file.
+    WriteBytes(PathOf(u"plain"_s), "kept");
+    const QString underFile = PathOf(u"plain/preview"_s);
+    QString written;
+    const WriteResult preview = PreviewPage(page_.doc, page_.run, underFile, &written);
+    EXPECT_FALSE(preview.Ok());
+    EXPECT_FALSE(preview.Error.isEmpty());
+    EXPECT_EQ(written, underFile + u"/output.html"_s) << "the message can name the file";
+    EXPECT_EQ(FileBytes(PathOf(u"plain"_s)), "kept");
 }
 
-// Lowers the largest file this process may write, so that a write fails part way even for root.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
+// The preview folder is made when a preview needs it, also after it was removed while the
+// program ran.
+TEST_F(OutputFilesTest, PreviewMakesItsFolder)
+{
+    const QString folder = PathOf(u"data/vellumo"_s);
+    for (int round = 0; round < 2; ++round) {
+        QString written;
+        const WriteResult result = PreviewPage(page_.doc, page_.run, folder, &written);
+        ASSERT_TRUE(result.Ok()) << result.Error.toStdString();
+        EXPECT_EQ(written, folder + u"/output.html"_s);
+        EXPECT_TRUE(QFileInfo(written).isFile());
+        ASSERT_TRUE(QDir(PathOf(u"data"_s)).removeRecursively());
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+}
 
-  private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
+// Cut short within the first piece written and after many: the system's reason, not "Unknown
+// error", and the previous file as it was.
 TEST_F(OutputFilesTest, WriteCutShortLeavesThePreviousFileIntact)
 {
     const QByteArray previous = "the page saved before";
     page_.run.HtmlFileName = PathOf(u"page.html"_s);
-    WriteBytes(page_.run.HtmlFileName, previous);
+    for (const rlim_t limitBytes : {rlim_t{64}, rlim_t{100000}}) {
+        if (limitBytes > 64) {
+            page_.PlaceTextBox(2, u"long"_s, 5, 5, 50, 50).Content = QString(300000, u'x');
+        }
+        WriteBytes(page_.run.HtmlFileName, previous);
 
-    WriteResult result;
-    {
-        const FileSizeLimit limit(64);
-        result = WriteHtmlFile(page_.doc, page_.run);
+        WriteResult result;
+        {
+            const FileSizeLimit limit(limitBytes);
+            result = WriteHtmlFile(page_.doc, page_.run);
+        }
+
+        EXPECT_EQ(result.Error.toStdString(), std::strerror(EFBIG)) << limitBytes;
+        EXPECT_EQ(FileBytes(page_.run.HtmlFileName), previous);
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+            << "no temporary file is left behind";
     }
-
-    EXPECT_FALSE(result.Ok());
-    EXPECT_FALSE(result.Error.isEmpty());
-    EXPECT_EQ(FileBytes(page_.run.HtmlFileName), previous);
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
-        << "no temporary file is left behind";
 }
 
+// Written by a user without root's rights (as root: a child that has given root up).
 TEST_F(OutputFilesTest, ReadOnlyFileIsNotReplaced)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root may write read-only files";
-    }
     const QByteArray previous = "the page saved before";
     page_.run.HtmlFileName = PathOf(u"page.html"_s);
     WriteBytes(page_.run.HtmlFileName, previous);
     QFile::setPermissions(page_.run.HtmlFileName, QFile::ReadOwner);
+    ASSERT_TRUE(testing::GiveToUnprivilegedUser({dir_.path(), page_.run.HtmlFileName}));
 
-    EXPECT_FALSE(WriteHtmlFile(page_.doc, page_.run).Ok());
+    const std::optional<QString> error =
+        testing::RunUnprivileged([&] { return WriteHtmlFile(page_.doc, page_.run).Error; });
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_FALSE(error->isEmpty());
     EXPECT_EQ(FileBytes(page_.run.HtmlFileName), previous);
+    // The folder is the user's: a new file beside the read-only one can be written.
+    page_.run.HtmlFileName = PathOf(u"beside.html"_s);
+    EXPECT_EQ(testing::RunUnprivileged([&] { return WriteHtmlFile(page_.doc, page_.run).Error; }),
+              QString());
 }
 
 // Characters outside Windows-1252 show as typed: HTML references in the page, CSS escapes in

@@ -7,11 +7,23 @@
 #include "generate/output_files.h"
 #include "generate/save_html.h"
 
+#include "../../faults/file_size_limit.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vellumo;
@@ -55,6 +67,35 @@ void Press(const QString& name)
     TestApp::FlushDeletes();
 }
 
+// Answers the real file dialog once it is shown (it runs modally, so from a timer).
+void WhenFileDialogShows(const std::function<void(QFileDialog&)>& answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        QPointer dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        answer(*dialog);
+    });
+    timer->start();
+}
+
+// Types a name into the file dialog and presses Enter, as a user does.
+void TypeAndAccept(QFileDialog& dialog, const QString& name)
+{
+    auto* edit = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
+    if (edit == nullptr) {
+        dialog.reject();  // the test fails below rather than waiting for ever
+        return;
+    }
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
 }  // namespace
 
 class SaveHtmlTest : public QObject {
@@ -66,7 +107,9 @@ class SaveHtmlTest : public QObject {
     void writesThePage_data();
     void writesThePage();
     void cancelledDialogWritesNothing();
+    void dialogAcceptsOnlyExistingFolders();
     void failedWriteIsShown();
+    void writeCutShortKeepsThePreviousPage();
 };
 
 void SaveHtmlTest::choiceWindow()
@@ -153,20 +196,94 @@ void SaveHtmlTest::cancelledDialogWritesNothing()
     QVERIFY(t.messages.empty());
 }
 
+// The real dialog: a name in a folder that does not exist (or under a plain file) is refused
+// with a message and the dialog stays open; a name in an existing folder is taken.
+void SaveHtmlTest::dialogAcceptsOnlyExistingFolders()
+{
+    QTemporaryDir folder;
+    QFile(folder.filePath(u"plain"_s)).open(QIODevice::WriteOnly);
+    TestApp t;
+    FillPage(t);
+    const QString last = folder.filePath(u"last.html"_s);
+    t.run.HtmlFileName = last;
+    const QString chosen = folder.filePath(u"page.html"_s);
+    QStringList refusedStayOpen;
+    QStringList namesWhileOpen;
+    WhenFileDialogShows([&](QFileDialog& dialog) {
+        for (const QString& bad :
+             {folder.filePath(u"missing/page.html"_s), folder.filePath(u"plain/page.html"_s)}) {
+            TypeAndAccept(dialog, bad);
+            if (!dialog.isVisible()) {
+                return;
+            }
+            refusedStayOpen << bad;
+            namesWhileOpen << t.run.HtmlFileName;
+        }
+        TypeAndAccept(dialog, chosen);
+        if (dialog.isVisible()) {
+            dialog.reject();
+        }
+    });
+
+    OpenSaveHtml(t.app);
+    Press(u"CmdInclude"_s);
+
+    QCOMPARE(refusedStayOpen.size(), 2);
+    QCOMPARE(namesWhileOpen, QStringList({last, last}));
+    QCOMPARE(t.messages.size(), std::size_t{2});
+    QVERIFY(t.messages[0].Text.contains(folder.filePath(u"missing"_s)));
+    QVERIFY(t.messages[1].Text.contains(folder.filePath(u"plain"_s)));
+    QVERIFY(t.messages[0].Icon == MessageIcon::Warning);
+    QVERIFY(!QFileInfo::exists(folder.filePath(u"missing"_s)));
+    QCOMPARE(t.run.HtmlFileName, chosen);
+    QCOMPARE(FileBytes(chosen), ExpectedBytes(t, kTrue, kTrue));
+}
+
 void SaveHtmlTest::failedWriteIsShown()
 {
     QTemporaryDir folder;
     TestApp t;
     FillPage(t);
+    const QString last = folder.filePath(u"last.html"_s);
+    t.run.HtmlFileName = last;
     const QString unwritable = folder.filePath(u"missing/page.html"_s);
     SetFileDialogHandlerForTests([&](const FileDialogRequest&) { return unwritable; });
     OpenSaveHtml(t.app);
-    Press(u"CmdExclude"_s);
+    Press(u"CmdInclude"_s);
+    // The name that could not be written is not proposed next time.
+    QCOMPARE(t.run.HtmlFileName, last);
     QCOMPARE(t.messages.size(), std::size_t{1});
     QCOMPARE(t.messages[0].Title, kWriteFailedTitle);
     QVERIFY(t.messages[0].Icon == MessageIcon::Error);
     QVERIFY(t.messages[0].Text.contains(unwritable));
     QVERIFY(!QFile::exists(unwritable));
+}
+
+// The write fails part way (a file size limit below the page's size): the message names the
+// file and the system's reason, and the page saved before is still there, whole.
+void SaveHtmlTest::writeCutShortKeepsThePreviousPage()
+{
+    QTemporaryDir folder;
+    TestApp t;
+    FillPage(t);
+    const QString page = folder.filePath(u"page.html"_s);
+    const QByteArray previous = "<html>the page saved before</html>";
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(previous) == previous.size());
+    file.close();
+    t.run.HtmlFileName = page;
+    SetFileDialogHandlerForTests([&](const FileDialogRequest&) { return page; });
+    OpenSaveHtml(t.app);
+    {
+        const faults::FileSizeLimit limit(64);
+        Press(u"CmdInclude"_s);
+    }
+    QCOMPARE(t.messages.size(), std::size_t{1});
+    QCOMPARE(t.messages[0].Title, kWriteFailedTitle);
+    QCOMPARE(t.messages[0].Text, WriteFailureText(page, QString::fromLocal8Bit(strerror(EFBIG))));
+    QCOMPARE(FileBytes(page), previous);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"page.html"_s});
 }
 
 QTEST_MAIN(SaveHtmlTest)
