@@ -13,6 +13,20 @@ bool Contains(const TwipRect& rect, CanvasPoint point)
            point.Y < rect.Top + rect.Height;
 }
 
+// The pool is created with the grid lines at the bottom of the stack, then ShpBorder and
+// ShpPadding. Bringing to the front hands out keys above every key there is, so the two keys
+// right above the grid lines stay the display's own.
+constexpr std::int64_t kBorderZ = kVertLineCount + kHorizLineCount + 1;
+constexpr std::int64_t kPaddingZ = kBorderZ + 1;
+
+void SetStackingKey(CanvasModel& model, CanvasItem& item, std::int64_t z)
+{
+    if (item.Z != z) {
+        item.Z = z;
+        MarkItemDamaged(model, item);
+    }
+}
+
 }  // namespace
 
 void BringToFront(CanvasModel& model, CanvasItem& item)
@@ -29,6 +43,12 @@ void SendToBack(CanvasModel& model, CanvasItem& item)
         item.Z = --model.BottomZ;
         MarkItemDamaged(model, item);
     }
+}
+
+void PutFocusedDisplayOverGrid(CanvasModel& model)
+{
+    SetStackingKey(model, model.ShpBorder, kBorderZ);
+    SetStackingKey(model, model.ShpPadding, kPaddingZ);
 }
 
 std::vector<ItemId> StackingOrder(const CanvasModel& model)

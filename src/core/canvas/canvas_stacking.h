@@ -12,6 +12,11 @@ namespace vellumo {
 void BringToFront(CanvasModel& model, CanvasItem& item);
 void SendToBack(CanvasModel& model, CanvasItem& item);
 
+// ShpBorder and, just above it, ShpPadding in their own layer: over every grid line and under
+// every other item, so that a transparent box's padding rectangle hides the grid under it and
+// the boxes show over the display.
+void PutFocusedDisplayOverGrid(CanvasModel& model);
+
 // Every item from the bottom of the stack to the top: the order to paint in.
 std::vector<ItemId> StackingOrder(const CanvasModel& model);
 

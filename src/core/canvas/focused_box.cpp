@@ -36,8 +36,7 @@ void DrawDisplay(const PageDocument& doc, const RunState& run, CanvasModel& mode
     SetItemFill(model, model.ShpPadding, display.PaddingFill);
     SetItemFill(model, model.ShpBorder, display.BorderFill);
     BringToFront(model, model.ImgText[slot]);
-    SendToBack(model, model.ShpPadding);
-    SendToBack(model, model.ShpBorder);
+    PutFocusedDisplayOverGrid(model);
 }
 
 // The slot drawn last gets its plain view back: hit frame on its stored rectangle, label on the

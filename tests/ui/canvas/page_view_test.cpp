@@ -110,6 +110,7 @@ class PageViewTest : public QObject {
     void arrowKeysNudgeSelectedBox();
     void toolTipNamesTheSelectedBox();
     void paintsPageLabelAndPicture();
+    void transparentFocusedBoxHidesTheGrid();
     void repaintingTheDamageMatchesAFullRepaint();
 };
 
@@ -250,6 +251,27 @@ void PageViewTest::paintsPageLabelAndPicture()
         }
     }
     QVERIFY(textShown);
+}
+
+// After a click the focused display shows the box's padding in the page colour over the grid.
+void PageViewTest::transparentFocusedBoxHidesTheGrid()
+{
+    TestPage page(1.0F);
+    page.doc.PageBackColor = {10, 200, 30};
+    page.doc.GridSize = 20;
+    TextItem& box = page.AddTextBox(0, 100, 100, 200, 100);
+    box.Transparent = kTrue;
+    box.PaddingTop = box.PaddingLeft = box.PaddingRight = box.PaddingBottom = 10;
+    page.Show();
+    LayoutGrid(page.doc, page.run, page.model);
+    page.view.ShowChanges();
+    const QColor grid(192, 192, 192);
+    QCOMPARE(page.view.grab().toImage().pixelColor(120, 150), grid);  // x = 120 is a grid line
+
+    QTest::mouseClick(&page.view, Qt::LeftButton, {}, QPoint(150, 150));
+    const QImage painted = page.view.grab().toImage();
+    QCOMPARE(painted.pixelColor(120, 150), QColor(10, 200, 30));  // inside the box
+    QCOMPARE(painted.pixelColor(120, 250), grid);                 // below it
 }
 
 // Repainting only what the damage log names after each step of a drag gives the same picture
