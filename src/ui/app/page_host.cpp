@@ -25,6 +25,9 @@ PageHost::PageHost(QWidget* background, PageView* view, CanvasModel& model)
     view_->hide();
     setWidget(pane_);
     setWidgetResizable(false);
+    // A click beside the page would otherwise give the scroll area the keyboard, and Tab, the
+    // arrows, F9, F12 and Ctrl+S would no longer reach the page view.
+    setFocusProxy(view_);
     setGeometry(background_->rect());
     background_->installEventFilter(this);
     lower();

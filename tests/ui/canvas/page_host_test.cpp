@@ -1,0 +1,64 @@
+// The page view in the main window: where it is anchored, which keys reach it, and how the
+// scroll area around it follows the selection.
+#include "../app/app_test_support.h"
+
+#include "app/frm_mdi.h"
+#include "app/page_host.h"
+#include "canvas/page_view.h"
+
+#include <QScrollBar>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace vellumo;
+using namespace vellumo::test;
+
+namespace {
+
+PageHost& HostOf(TestProgram& program)
+{
+    auto* host = program.Window().findChild<PageHost*>();
+    Require(host != nullptr, "the page host exists");
+    return *host;
+}
+
+// The main window in front with the keyboard on the page view, as after start-up.
+void ActivatePage(TestProgram& program)
+{
+    program.Window().activateWindow();
+    Require(QTest::qWaitForWindowActive(&program.Window()), "the main window is active");
+    program.Window().Page().setFocus();
+    Settle();
+}
+
+}  // namespace
+
+class PageHostTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init() { Recorded().Clear(); }
+    void clickBesideThePageLeavesTheKeysWithThePage();
+};
+
+void PageHostTest::clickBesideThePageLeavesTheKeysWithThePage()
+{
+    TestProgram program;
+    ActivatePage(program);
+    PageView& view = program.Window().Page();
+    QCOMPARE(QApplication::focusWidget(), &view);
+    program.Doc().GridSize = 50;
+
+    // Above the page, which is anchored 60 twips (4 pixels) below the top.
+    QTest::mouseClick(HostOf(program).widget(), Qt::LeftButton, {}, QPoint(view.x() + 10, 1));
+    Settle();
+    QCOMPARE(QApplication::focusWidget(), &view);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    QCOMPARE(program.Doc().GridSize, 0);
+}
+
+int main(int argc, char** argv)
+{
+    return RunAppTest<PageHostTest>(argc, argv);
+}
+
+#include "page_host_test.moc"
