@@ -124,9 +124,10 @@ bool StepTab(const PageDocument& doc, RunState& run, CanvasModel& model)
     } else {
         run.ImgIndex = static_cast<std::int16_t>(position);
     }
-    PlaceFocusMarker(model, TopLeftOf(target));
-    BringToFront(model, model.ShpFocus);
+    // The box first, then the marker over it: a picture brought to the front after the
+    // marker would hide it.
     BringToFront(model, target);
+    SelectWithFocusMarker(model, TopLeftOf(target), text ? kTextFocusColor : kImageFocusColor);
     if (position == kLastSlot) {
         RestartTabWalk(model);
     }

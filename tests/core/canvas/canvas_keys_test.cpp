@@ -42,7 +42,10 @@ TEST_F(Keys, TabWalksTheTextSlotsAndStopsAtAFreeOne)
         EXPECT_EQ(model.TabPosition, step.TabPosition);
         EXPECT_EQ(model.ShpFocus.Rect.Left, model.ImgText[step.Selected].Rect.Left);
     }
-    EXPECT_EQ(model.ImgText[0].Z, model.TopZ);
+    // The hit frame came to the front and the red marker over it.
+    EXPECT_EQ(model.ShpFocus.Z, model.TopZ);
+    EXPECT_EQ(model.ImgText[0].Z, model.TopZ - 1);
+    EXPECT_EQ(model.ShpFocus.Fill, kTextFocusColor);
 }
 
 TEST_F(Keys, TabAfterSlot49LooksAtSlot0AndSelectsClassesToo)
@@ -73,6 +76,10 @@ TEST_F(Keys, TabWalksImageBoxesWhileAnImageIsSelected)
     Press(CanvasKey::Tab);
     EXPECT_EQ(run.ImgIndex, 1);
     EXPECT_EQ(model.ShpFocus.Rect.Left, 1500);
+    // The picture came to the front and the blue marker over it, where it can be seen.
+    EXPECT_EQ(model.ShpFocus.Z, model.TopZ);
+    EXPECT_EQ(model.ImgImage[1].Z, model.TopZ - 1);
+    EXPECT_EQ(model.ShpFocus.Fill, kImageFocusColor);
 }
 
 TEST_F(Keys, ArrowsNudgeByOnePagePixelAtEveryZoom)
