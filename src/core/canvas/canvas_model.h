@@ -25,6 +25,11 @@ constexpr double kParkX = 240000;
 constexpr double kClassParkX = 200000;
 constexpr double kFocusMarkerSize = 180;  // 12 × 12 screen pixels at every zoom
 
+// The gap between the page view's right edge and the right edge of the main window's client
+// area: 350 twips where start-up puts it, 60 twips after any change of the view's size.
+constexpr double kStartupRightGap = 350;
+constexpr double kViewRightGap = 60;
+
 inline constexpr RgbColor kGridColor{192, 192, 192};
 inline constexpr RgbColor kMarginColor{0, 0, 255};
 inline constexpr RgbColor kTextFocusColor{255, 0, 0};
@@ -143,6 +148,7 @@ struct DamageLog {
 struct CanvasModel {
     TwipRect View;  // the page view: left and top in the main window, size in twips
     RgbColor ViewBackColor = kWhite;
+    double RightGap = kViewRightGap;  // where the view is anchored from the right, in twips
 
     std::array<CanvasItem, kVertLineCount> VertLine;
     std::array<CanvasItem, kHorizLineCount> Horizline;

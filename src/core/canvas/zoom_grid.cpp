@@ -19,20 +19,24 @@ void ApplyPageSize(const PageDocument& doc, const RunState& run, CanvasModel& mo
     const int scale = CanvasScale(run);
     const double width = ToCanvas(doc.PageWidth, scale);
     const double height = ToCanvas(static_cast<double>(doc.PageHeight), scale);
+    const TwipRect before = model.View;
     if (CanvasAcceptsSize(width)) {
         model.View.Width = width;
     }
     if (CanvasAcceptsSize(height)) {
         model.View.Height = height;
     }
+    if (model.View.Width != before.Width || model.View.Height != before.Height) {
+        model.RightGap = kViewRightGap;
+    }
     model.ViewBackColor = doc.PageBackColor;
     MarkAllDamaged(model);
 }
 
-void AnchorPageView(CanvasModel& model, double clientWidth, double rightGap)
+void AnchorPageView(CanvasModel& model, double clientWidth)
 {
     model.View.Top = kViewTop;
-    model.View.Left = clientWidth - model.View.Width - rightGap;
+    model.View.Left = clientWidth - model.View.Width - model.RightGap;
 }
 
 void LayoutGrid(const PageDocument& doc, const RunState& run, CanvasModel& model)

@@ -35,7 +35,7 @@ PageHost::PageHost(QWidget* background, PageView* view, CanvasModel& model)
 
 void PageHost::SetRightGap(double twips)
 {
-    rightGap_ = twips;
+    model_.RightGap = twips;
     PlaceView();
 }
 
@@ -48,14 +48,14 @@ void PageHost::SetViewShown(bool shown)
 void PageHost::PlaceView()
 {
     const QSize client = viewport()->size();
-    AnchorPageView(model_, client.width() * kTwipsPerScreenPixel, rightGap_);
+    AnchorPageView(model_, client.width() * kTwipsPerScreenPixel);
     // A page wider than the window starts at its left edge and scrolls, rather than lying
     // partly left of the window where no scroll bar reaches it.
     model_.View.Left = std::max(model_.View.Left, 0.0);
     view_->ShowChanges();
     const QPoint topLeft(ScreenPixel(model_.View.Left), ScreenPixel(model_.View.Top));
     view_->move(topLeft);
-    const int gap = ScreenPixel(rightGap_);
+    const int gap = ScreenPixel(model_.RightGap);
     pane_->resize(std::max(client.width(), topLeft.x() + view_->width() + gap),
                   std::max(client.height(), 2 * topLeft.y() + view_->height()));
     view_->setVisible(viewShown_);

@@ -20,7 +20,7 @@ class PageHost : public QScrollArea {
     PageHost(QWidget* background, PageView* view, CanvasModel& model);
 
     // The gap between the view's right edge and the right edge of the area, in twips: 350 at
-    // start-up, 60 once the main window has been resized.
+    // start-up, 60 once the main window has been resized or the view's size has changed.
     void SetRightGap(double twips);
 
     // Anchors the view and sizes the scrolled area around it. The view stays hidden until the
@@ -37,7 +37,6 @@ class PageHost : public QScrollArea {
     QWidget* pane_;
     PageView* view_;
     CanvasModel& model_;
-    double rightGap_ = 350;
     bool viewShown_ = false;
 };
 

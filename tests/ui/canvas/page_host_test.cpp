@@ -5,6 +5,7 @@
 #include "app/frm_mdi.h"
 #include "app/page_host.h"
 #include "canvas/page_view.h"
+#include "canvas/zoom_grid.h"
 
 #include <QScrollBar>
 
@@ -38,6 +39,7 @@ class PageHostTest : public QObject {
   private Q_SLOTS:
     void init() { Recorded().Clear(); }
     void clickBesideThePageLeavesTheKeysWithThePage();
+    void sizeChangeAnchorsTheViewSixtyTwipsFromTheRight();
 };
 
 void PageHostTest::clickBesideThePageLeavesTheKeysWithThePage()
@@ -54,6 +56,30 @@ void PageHostTest::clickBesideThePageLeavesTheKeysWithThePage()
     QCOMPARE(QApplication::focusWidget(), &view);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
     QCOMPARE(program.Doc().GridSize, 0);
+}
+
+void PageHostTest::sizeChangeAnchorsTheViewSixtyTwipsFromTheRight()
+{
+    TestProgram program;
+    const PageView& view = program.Window().Page();
+    const QWidget& area = *HostOf(program).viewport();
+    const auto rightGap = [&] { return area.width() - view.geometry().right() - 1; };
+    QCOMPARE(rightGap(), 23);  // 350 twips at start-up
+    program.Trigger(u"z75"_s);
+    QCOMPARE(rightGap(), 4);  // 60 twips
+
+    PageDocument doc;
+    RunState run;
+    ResetPage(doc, run);
+    doc.PageWidth = 500;
+    const QString path = program.Folder() + u"/narrow.vel4"_s;
+    QVERIFY(SaveProjectFile(doc, path).Ok());
+    program.Trigger(u"z100"_s);
+    HostOf(program).SetRightGap(kStartupRightGap);
+    QCOMPARE(rightGap(), 23);
+    program.OpenThroughDialog(path);
+    QCOMPARE(view.width(), 500);
+    QCOMPARE(rightGap(), 4);
 }
 
 int main(int argc, char** argv)
