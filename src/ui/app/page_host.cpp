@@ -6,10 +6,28 @@
 #include "canvas/zoom_grid.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 
 #include <algorithm>
 
 namespace vellumo {
+namespace {
+
+bool IsTabKeyEvent(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride: {
+        const int key = static_cast<const QKeyEvent&>(event).key();
+        return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace
 
 PageHost::PageHost(QWidget* background, PageView* view, CanvasModel& model)
     : QScrollArea(background), background_(background), pane_(new QWidget), view_(view),
@@ -77,6 +95,17 @@ bool PageHost::viewportEvent(QEvent* event)
         PlaceView();
     }
     return handled;
+}
+
+PageMdiArea::PageMdiArea(QWidget* parent) : QMdiArea(parent) {}
+
+bool PageMdiArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (qobject_cast<PageView*>(watched) != nullptr && IsTabKeyEvent(*event)) {
+        // Past the MDI area's window switching, straight on to the page view.
+        return QAbstractScrollArea::eventFilter(watched, event);
+    }
+    return QMdiArea::eventFilter(watched, event);
 }
 
 }  // namespace vellumo

@@ -5,6 +5,7 @@
 // not one of its child windows.
 #pragma once
 
+#include <QMdiArea>
 #include <QScrollArea>
 
 namespace vellumo {
@@ -38,6 +39,19 @@ class PageHost : public QScrollArea {
     PageView* view_;
     CanvasModel& model_;
     bool viewShown_ = false;
+};
+
+// The main window's MDI area. Qt's MDI area takes Ctrl+Tab and Ctrl+Shift+Tab to switch
+// between its windows wherever the keyboard is; on the page view, Tab with any modifier steps
+// through the boxes, so those keys are left to it. The tool windows keep the switching.
+class PageMdiArea : public QMdiArea {
+    Q_OBJECT
+
+  public:
+    explicit PageMdiArea(QWidget* parent = nullptr);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace vellumo

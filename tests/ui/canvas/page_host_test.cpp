@@ -40,6 +40,8 @@ class PageHostTest : public QObject {
     void init() { Recorded().Clear(); }
     void clickBesideThePageLeavesTheKeysWithThePage();
     void sizeChangeAnchorsTheViewSixtyTwipsFromTheRight();
+    void tabWithAnyModifierWalksTheBoxes_data();
+    void tabWithAnyModifierWalksTheBoxes();
 };
 
 void PageHostTest::clickBesideThePageLeavesTheKeysWithThePage()
@@ -80,6 +82,35 @@ void PageHostTest::sizeChangeAnchorsTheViewSixtyTwipsFromTheRight()
     program.OpenThroughDialog(path);
     QCOMPARE(view.width(), 500);
     QCOMPARE(rightGap(), 4);
+}
+
+void PageHostTest::tabWithAnyModifierWalksTheBoxes_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Tab") << Qt::Key_Tab << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab") << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Tab") << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Shift+Tab") << Qt::Key_Backtab << (Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Alt+Tab") << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::AltModifier);
+}
+
+void PageHostTest::tabWithAnyModifierWalksTheBoxes()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    TestProgram program;
+    // A text box in slot 0 and a text class in slot 1.
+    program.OpenThroughDialog(WriteProject(program.Folder() + u"/two.vel4"_s, u"box"_s, true));
+    ActivatePage(program);
+    program.Run().TextActive = kTrue;
+    program.Run().TxtIndex = 0;
+    // Through the window, as the keyboard delivers keys, to the page view that has the focus.
+    QWindow* window = program.Window().windowHandle();
+    QTest::keyClick(window, key, modifiers);
+    QCOMPARE(program.Run().TxtIndex, 1);
+    QTest::keyClick(window, key, modifiers);  // slot 2 is free
+    QCOMPARE(program.App().Canvas.TabPosition, -1);
 }
 
 int main(int argc, char** argv)
