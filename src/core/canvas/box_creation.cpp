@@ -106,9 +106,10 @@ void PlaceNewTextClass(PageDocument& doc, RunState& run, CanvasModel& model, int
     }
     run.TextClassesExist = kTrue;
     ParkFocusedDisplay(model);
-    SetItemLeft(model, model.ImgText[slot], kClassParkX);
-    SetItemLeft(model, model.LblText[slot], kClassParkX);
-    PlaceFocusMarker(model, {kClassParkX, model.ShpFocus.Rect.Top});
+    ParkItemAt(model, model.ImgText[slot], kClassParkX);
+    ParkItemAt(model, model.LblText[slot], kClassParkX);
+    SetItemFill(model, model.ShpFocus, kTextFocusColor);
+    ParkItemAt(model, model.ShpFocus, kClassParkX);
     TextItem& item = doc.TextItems[slot];
     item.Left = kClassLeft;
     run.TxtIndex = static_cast<std::int16_t>(slot);

@@ -67,8 +67,14 @@ void SelectWithFocusMarker(CanvasModel& model, CanvasPoint point, RgbColor colou
 
 void PlaceTextSlotItems(const PageDocument& doc, const RunState& run, CanvasModel& model, int slot)
 {
-    SetItemRect(model, model.ImgText[slot], CanvasRectOf(doc.TextItems[slot], CanvasScale(run)));
+    const TextItem& item = doc.TextItems[slot];
+    SetItemRect(model, model.ImgText[slot], CanvasRectOf(item, CanvasScale(run)));
     LabelToHitFrame(model, slot);
+    if (IsTextClass(item)) {
+        // A class has no place on the page: its items wait where its stored Left puts them.
+        ParkItemAt(model, model.ImgText[slot], model.ImgText[slot].Rect.Left);
+        ParkItemAt(model, model.LblText[slot], model.LblText[slot].Rect.Left);
+    }
 }
 
 void LabelToHitFrame(CanvasModel& model, int slot)

@@ -68,6 +68,10 @@ struct ItemId {
 
 struct CanvasItem {
     TwipRect Rect;
+    // Moved off the page to wait there (ParkItem); placing the item again clears it. A page
+    // may reach the parking places, so parked items are known by this, not by position: they
+    // are neither painted, nor repainted, nor hit by the mouse.
+    bool Parked = false;
     bool Visible = true;
     bool Filled = false;
     RgbColor Fill;

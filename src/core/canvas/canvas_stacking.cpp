@@ -64,7 +64,7 @@ CanvasTarget HitTest(const CanvasModel& model, CanvasPoint point)
     CanvasTarget best{TargetKind::Page, -1};
     std::int64_t bestZ = 0;
     const auto consider = [&](const CanvasItem& item, TargetKind kind, int slot) {
-        if (item.Visible && Contains(item.Rect, point) &&
+        if (item.Visible && !item.Parked && Contains(item.Rect, point) &&
             (best.Kind == TargetKind::Page || item.Z > bestZ)) {
             best = {kind, slot};
             bestZ = item.Z;

@@ -20,8 +20,8 @@ void PutFocusedDisplayOverGrid(CanvasModel& model);
 // Every item from the bottom of the stack to the top: the order to paint in.
 std::vector<ItemId> StackingOrder(const CanvasModel& model);
 
-// The box that takes the mouse at a canvas point: the topmost visible hit frame or image box
-// containing it, else the empty page.
+// The box that takes the mouse at a canvas point: the topmost visible, unparked hit frame or
+// image box containing it, else the empty page.
 CanvasTarget HitTest(const CanvasModel& model, CanvasPoint point);
 
 // The item of a target that takes the mouse: hit frame or image box; nullptr for the page.

@@ -19,9 +19,9 @@ TwipRect Scaled(double left, double top, double width, double height, int scale)
 void DrawDisplay(const PageDocument& doc, const RunState& run, CanvasModel& model, int slot)
 {
     const TextItem& item = doc.TextItems[slot];
-    if (!item.Placed) {
+    if (!IsTextBox(item)) {
         // A deleted slot has nothing to show; its default geometry would put a stray display
-        // on the page.
+        // on the page. A text class has no place on the page; its items stay parked.
         ParkFocusedDisplay(model);
         return;
     }

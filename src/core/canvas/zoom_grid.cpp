@@ -43,10 +43,10 @@ void LayoutGrid(const PageDocument& doc, const RunState& run, CanvasModel& model
 {
     if (doc.GridSize <= 0) {
         for (CanvasItem& line : model.VertLine) {
-            SetItemLeft(model, line, kParkX);
+            ParkItem(model, line);
         }
         for (CanvasItem& line : model.Horizline) {
-            SetItemTop(model, line, kParkX);
+            ParkItem(model, line);
         }
         return;
     }
@@ -87,8 +87,8 @@ void PlaceMarginLines(const PageDocument& doc, const RunState& run, CanvasModel&
         BringToFront(model, model.LineLeftMargin);
         BringToFront(model, model.LineTopMargin);
     } else {
-        SetItemLeft(model, model.LineLeftMargin, kParkX);
-        SetItemTop(model, model.LineTopMargin, kParkX);
+        ParkItem(model, model.LineLeftMargin);
+        ParkItem(model, model.LineTopMargin);
     }
 }
 
