@@ -90,7 +90,7 @@ void PlaceNewTextBox(PageDocument& doc, RunState& run, CanvasModel& model, int s
     run.TextActive = kTrue;
     StyleLabel(model, model.LblText[slot], item, run.ZoomFactor);
     BringToFront(model, frame);
-    SelectWithFocusMarker(model, TopLeftOf(frame), kTextFocusColor);
+    SelectWithFocusMarker(model, frame);
     item.Top = PageValue32(frame.Rect.Top, CanvasScale(run));
     item.Left = PageValue16(frame.Rect.Left, CanvasScale(run));
     if (doc.SnapSize != 0) {
@@ -132,7 +132,7 @@ void PlaceNewImageBox(PageDocument& doc, RunState& run, CanvasModel& model, int 
     run.TextActive = kFalse;
     box.ToolTip = QStringLiteral("Right click to delete");
     BringToFront(model, box);
-    SelectWithFocusMarker(model, TopLeftOf(box), kImageFocusColor);
+    SelectWithFocusMarker(model, box);
     item.Top = PageValue32(box.Rect.Top, CanvasScale(run));
     item.Left = PageValue16(box.Rect.Left, CanvasScale(run));
     item.Height = kFreeHeight;

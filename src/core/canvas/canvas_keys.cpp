@@ -71,7 +71,7 @@ void TextBoxKey(PageDocument& doc, RunState& run, CanvasModel& model, CanvasKey 
     }
     HoldPositionInsidePage(model, frame, PageBoundsOf(doc, run));
     LabelToHitFramePosition(model, slot);
-    PlaceFocusMarker(model, TopLeftOf(frame));
+    PlaceFocusMarker(model, frame);
     StoreTextItemFrom(doc.TextItems[slot], frame, CanvasScale(run));
     if (move || resize) {
         if (frame.Rect.Width != widthBefore && doc.TextItems[slot].AutoHeight == 1) {
@@ -88,7 +88,7 @@ void ImageBoxKey(PageDocument& doc, RunState& run, CanvasModel& model, CanvasKey
         MoveByArrow(model, box, key, CanvasScale(run));
     }
     HoldPositionInsidePage(model, box, PageBoundsOf(doc, run));
-    PlaceFocusMarker(model, TopLeftOf(box));
+    PlaceFocusMarker(model, box);
     ImageItem& item = doc.ImageItems[run.ImgIndex];
     item.Top = PageValue32(box.Rect.Top, CanvasScale(run));
     item.Left = PageValue16(box.Rect.Left, CanvasScale(run));

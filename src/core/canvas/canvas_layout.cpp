@@ -38,6 +38,13 @@ void RelayoutImageSlots(const PageDocument& doc, const RunState& run, CanvasMode
     }
 }
 
+void PlaceFocusMarkerAt(CanvasModel& model, CanvasPoint point, RgbColor colour)
+{
+    SetItemFill(model, model.ShpFocus, colour);
+    MoveItem(model, model.ShpFocus, point.X, point.Y);
+    SetItemVisible(model, model.ShpFocus, true);
+}
+
 }  // namespace
 
 TwipRect CanvasRectOf(const TextItem& item, int twipsPerPixel)
@@ -52,16 +59,29 @@ TwipRect CanvasRectOf(const ImageItem& item, int twipsPerPixel)
             ToCanvas(item.Width, twipsPerPixel), ToCanvas(item.Height, twipsPerPixel)};
 }
 
-void PlaceFocusMarker(CanvasModel& model, CanvasPoint point)
+void PlaceFocusMarker(CanvasModel& model, const CanvasHitFrame& frame)
 {
-    MoveItem(model, model.ShpFocus, point.X, point.Y);
-    SetItemVisible(model, model.ShpFocus, true);
+    PlaceFocusMarkerAt(model, TopLeftOf(frame), kTextFocusColor);
+}
+
+void PlaceFocusMarker(CanvasModel& model, const CanvasPicture& box)
+{
+    PlaceFocusMarkerAt(model, TopLeftOf(box), kImageFocusColor);
+}
+
+void SelectWithFocusMarker(CanvasModel& model, const CanvasHitFrame& frame)
+{
+    SelectWithFocusMarker(model, TopLeftOf(frame), kTextFocusColor);
+}
+
+void SelectWithFocusMarker(CanvasModel& model, const CanvasPicture& box)
+{
+    SelectWithFocusMarker(model, TopLeftOf(box), kImageFocusColor);
 }
 
 void SelectWithFocusMarker(CanvasModel& model, CanvasPoint point, RgbColor colour)
 {
-    SetItemFill(model, model.ShpFocus, colour);
-    PlaceFocusMarker(model, point);
+    PlaceFocusMarkerAt(model, point, colour);
     BringToFront(model, model.ShpFocus);
 }
 
@@ -94,9 +114,9 @@ void RelayoutCanvas(PageDocument& doc, RunState& run, CanvasModel& model, const 
     RelayoutTextSlots(doc, run, model);
     RelayoutImageSlots(doc, run, model, probe);
     if (run.TextActive == kTrue && IsSlotIndex(run.TxtIndex)) {
-        PlaceFocusMarker(model, TopLeftOf(model.ImgText[run.TxtIndex]));
+        PlaceFocusMarker(model, model.ImgText[run.TxtIndex]);
     } else if (run.TextActive != kTrue && IsSlotIndex(run.ImgIndex)) {
-        PlaceFocusMarker(model, TopLeftOf(model.ImgImage[run.ImgIndex]));
+        PlaceFocusMarker(model, model.ImgImage[run.ImgIndex]);
     }
     model.ForcedRedraw = true;
     DrawFocusedTextBox(doc, run, model);
@@ -124,7 +144,7 @@ void StoreTextBoxGeometry(PageDocument& doc, const RunState& run, CanvasModel& m
     if (!IsSlotIndex(slot)) {
         return;
     }
-    PlaceFocusMarker(model, TopLeftOf(model.ImgText[slot]));
+    PlaceFocusMarker(model, model.ImgText[slot]);
     LabelToHitFrame(model, slot);
     StoreTextItemFrom(doc.TextItems[slot], model.ImgText[slot], CanvasScale(run));
 }
@@ -135,8 +155,8 @@ void StoreImageBoxGeometry(PageDocument& doc, const RunState& run, CanvasModel& 
     if (!IsSlotIndex(slot)) {
         return;
     }
-    const CanvasItem& box = model.ImgImage[slot];
-    PlaceFocusMarker(model, TopLeftOf(box));
+    const CanvasPicture& box = model.ImgImage[slot];
+    PlaceFocusMarker(model, box);
     ImageItem& item = doc.ImageItems[slot];
     item.Top = PageValue32(box.Rect.Top, CanvasScale(run));
     item.Left = PageValue16(box.Rect.Left, CanvasScale(run));
