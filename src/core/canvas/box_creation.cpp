@@ -97,6 +97,7 @@ void PlaceNewTextBox(PageDocument& doc, RunState& run, CanvasModel& model, int s
         SnapTextBox(doc, run, model);
         StoreTextBoxGeometry(doc, run, model);
     }
+    RevealBox(model, frame);
 }
 
 void PlaceNewTextClass(PageDocument& doc, RunState& run, CanvasModel& model, int slot)
@@ -141,6 +142,7 @@ void PlaceNewImageBox(PageDocument& doc, RunState& run, CanvasModel& model, int 
         SnapImageBox(doc, run, model);
         StoreImageBoxGeometry(doc, run, model);
     }
+    RevealBox(model, box);
 }
 
 void ParkDeletedTextSlot(CanvasModel& model, int slot)

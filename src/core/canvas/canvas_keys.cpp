@@ -128,6 +128,7 @@ bool StepTab(const PageDocument& doc, RunState& run, CanvasModel& model)
     // marker would hide it.
     BringToFront(model, target);
     SelectWithFocusMarker(model, TopLeftOf(target), text ? kTextFocusColor : kImageFocusColor);
+    RevealBox(model, target);
     if (position == kLastSlot) {
         RestartTabWalk(model);
     }

@@ -85,6 +85,13 @@ void SelectWithFocusMarker(CanvasModel& model, CanvasPoint point, RgbColor colou
     BringToFront(model, model.ShpFocus);
 }
 
+void RevealBox(CanvasModel& model, const CanvasItem& box)
+{
+    if (!box.Parked) {
+        model.RevealRect = box.Rect;
+    }
+}
+
 void PlaceTextSlotItems(const PageDocument& doc, const RunState& run, CanvasModel& model, int slot)
 {
     const TextItem& item = doc.TextItems[slot];

@@ -22,6 +22,9 @@ void SelectWithFocusMarker(CanvasModel& model, const CanvasPicture& box);
 // The same on a point, in the colour of the kind of box selected there.
 void SelectWithFocusMarker(CanvasModel& model, CanvasPoint point, RgbColor colour);
 
+// Asks the view to scroll the box into sight, unless it is parked.
+void RevealBox(CanvasModel& model, const CanvasItem& box);
+
 // Hit frame and label of text slot `slot` on its stored geometry.
 void PlaceTextSlotItems(const PageDocument& doc, const RunState& run, CanvasModel& model, int slot);
 // The label on its hit frame's rectangle (or only on its position).

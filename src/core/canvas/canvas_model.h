@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vellumo {
@@ -174,6 +175,10 @@ struct CanvasModel {
     std::int64_t TopZ = 0;     // highest stacking key handed out
     std::int64_t BottomZ = 0;  // lowest stacking key handed out
     DamageLog Damage;
+    // A box just selected by Tab or just made, which the view scrolls into sight once. A box
+    // pressed with the mouse is under the pointer already; scrolling then would pull it away
+    // from the pointer at the start of a drag.
+    std::optional<TwipRect> RevealRect;
 };
 
 // The pool as the view creates it: everything parked, boxes 150 × 150 page pixels at the

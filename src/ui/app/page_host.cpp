@@ -49,6 +49,8 @@ PageHost::PageHost(QWidget* background, PageView* view, CanvasModel& model)
     setGeometry(background_->rect());
     background_->installEventFilter(this);
     lower();
+    // Queued, so that the view has its final place and size when the area scrolls.
+    connect(view_, &PageView::RevealRequested, this, &PageHost::Reveal, Qt::QueuedConnection);
 }
 
 void PageHost::SetRightGap(double twips)
@@ -77,6 +79,14 @@ void PageHost::PlaceView()
     pane_->resize(std::max(client.width(), topLeft.x() + view_->width() + gap),
                   std::max(client.height(), 2 * topLeft.y() + view_->height()));
     view_->setVisible(viewShown_);
+}
+
+void PageHost::Reveal(QRect box)
+{
+    constexpr int kMargin = 12;  // screen pixels of page shown around the box
+    const QRect inPane = box.translated(view_->pos());
+    ensureVisible(inPane.right(), inPane.bottom(), kMargin, kMargin);
+    ensureVisible(inPane.left(), inPane.top(), kMargin, kMargin);
 }
 
 bool PageHost::eventFilter(QObject* watched, QEvent* event)

@@ -34,6 +34,10 @@ class PageHost : public QScrollArea {
     bool viewportEvent(QEvent* event) override;
 
   private:
+    // Scrolls the least that shows the box (in view coordinates) with a small margin; of a
+    // box larger than the area, its top-left corner.
+    void Reveal(QRect box);
+
     QWidget* background_;
     QWidget* pane_;
     PageView* view_;

@@ -82,6 +82,35 @@ TEST_F(Keys, TabWalksImageBoxesWhileAnImageIsSelected)
     EXPECT_EQ(model.ShpFocus.Fill, kImageFocusColor);
 }
 
+// Tab may select a box outside the part of the page the view shows; the view is asked to show
+// it. A class has nothing on the page, and a free slot selects nothing.
+TEST_F(Keys, TabAsksToShowTheBoxItSelects)
+{
+    AddTextBox(0, 10, 10, 50, 50);
+    AddTextBox(1, 900, 100, 50, 50);
+    doc.TextItems[2].Placed = true;
+    doc.TextItems[2].Kind = 1;
+    PlaceTextSlotItems(doc, run, model, 2);
+    SelectText(0);
+    model.RevealRect.reset();
+    Press(CanvasKey::Tab);
+    ASSERT_TRUE(model.RevealRect.has_value());
+    EXPECT_EQ(*model.RevealRect, model.ImgText[1].Rect);
+    for (int i = 0; i < 2; ++i) {  // the class, then free slot 3
+        model.RevealRect.reset();
+        Press(CanvasKey::Tab);
+        EXPECT_FALSE(model.RevealRect.has_value());
+    }
+
+    AddImageBox(0, 10, 10, 50, 50);
+    AddImageBox(1, 800, 10, 50, 50);
+    run.TextActive = kFalse;
+    Press(CanvasKey::Tab);  // slot 0
+    Press(CanvasKey::Tab);
+    ASSERT_TRUE(model.RevealRect.has_value());
+    EXPECT_EQ(*model.RevealRect, model.ImgImage[1].Rect);
+}
+
 TEST_F(Keys, ArrowsNudgeByOnePagePixelAtEveryZoom)
 {
     const struct {

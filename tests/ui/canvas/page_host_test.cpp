@@ -5,6 +5,7 @@
 #include "app/frm_mdi.h"
 #include "app/page_host.h"
 #include "canvas/page_view.h"
+#include "canvas/screen_geometry.h"
 #include "canvas/zoom_grid.h"
 
 #include <QScrollBar>
@@ -31,6 +32,35 @@ void ActivatePage(TestProgram& program)
     Settle();
 }
 
+// A page 3000 pixels tall in a window that shows about a fifth of it, with a text box at the
+// top and one near the bottom.
+QString WriteTallProject(const QString& path)
+{
+    PageDocument doc;
+    RunState run;
+    ResetPage(doc, run);
+    doc.PageHeight = 3000;
+    for (const auto& [slot, top] : {std::pair{0, 20}, std::pair{1, 2500}}) {
+        TextItem& box = doc.TextItems[slot];
+        box.Name = u"box%1"_s.arg(slot);
+        box.Top = top;
+        box.Left = 100;
+        box.Width = 200;
+        box.Height = 100;
+    }
+    Require(SaveProjectFile(doc, path).Ok(), "the tall project could be written");
+    return path;
+}
+
+// Whether all of the item shows in the scroll area.
+bool InSight(TestProgram& program, const CanvasItem& item)
+{
+    const QWidget& area = *HostOf(program).viewport();
+    const QRect box = ScreenRect(item.Rect);
+    const QRect shown(program.Window().Page().mapTo(&area, box.topLeft()), box.size());
+    return area.rect().contains(shown);
+}
+
 }  // namespace
 
 class PageHostTest : public QObject {
@@ -42,6 +72,7 @@ class PageHostTest : public QObject {
     void sizeChangeAnchorsTheViewSixtyTwipsFromTheRight();
     void tabWithAnyModifierWalksTheBoxes_data();
     void tabWithAnyModifierWalksTheBoxes();
+    void boxSelectedByTabOrMadeOutOfSightIsScrolledIntoIt();
 };
 
 void PageHostTest::clickBesideThePageLeavesTheKeysWithThePage()
@@ -111,6 +142,44 @@ void PageHostTest::tabWithAnyModifierWalksTheBoxes()
     QCOMPARE(program.Run().TxtIndex, 1);
     QTest::keyClick(window, key, modifiers);  // slot 2 is free
     QCOMPARE(program.App().Canvas.TabPosition, -1);
+}
+
+void PageHostTest::boxSelectedByTabOrMadeOutOfSightIsScrolledIntoIt()
+{
+    TestProgram program;
+    program.Window().showNormal();
+    program.Window().resize(900, 700);
+    program.OpenThroughDialog(WriteTallProject(program.Folder() + u"/tall.vel4"_s));
+    ActivatePage(program);
+    PageView& view = program.Window().Page();
+    QScrollBar& vertical = *HostOf(program).verticalScrollBar();
+    CanvasModel& canvas = program.App().Canvas;
+    vertical.setValue(0);
+    QVERIFY(!InSight(program, canvas.ImgText[1]));
+
+    program.Run().TextActive = kTrue;
+    program.Run().TxtIndex = 0;
+    canvas.TabPosition = 0;
+    QTest::keyClick(&view, Qt::Key_Tab);
+    Settle();
+    QCOMPARE(program.Run().TxtIndex, 1);
+    QVERIFY(InSight(program, canvas.ImgText[1]));
+
+    // A click on the empty page near the bottom, then back up: a new image box goes where the
+    // click was.
+    const QPoint nearBottom(400, view.height() - 150);
+    vertical.setValue(vertical.maximum());
+    QTest::mouseClick(&view, Qt::LeftButton, {}, nearBottom);
+    vertical.setValue(0);
+    program.Trigger(u"NewImageBox"_s);
+    QCOMPARE(ScreenRect(canvas.ImgImage[0].Rect).topLeft(), nearBottom);
+    QVERIFY(InSight(program, canvas.ImgImage[0]));
+
+    // Selecting with the mouse doesn't scroll: the box is under the pointer already.
+    const int scrolled = vertical.value();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, ScreenRect(canvas.ImgImage[0].Rect).center());
+    Settle();
+    QCOMPARE(vertical.value(), scrolled);
 }
 
 int main(int argc, char** argv)
