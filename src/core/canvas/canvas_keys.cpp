@@ -117,18 +117,19 @@ bool StepTab(const PageDocument& doc, RunState& run, CanvasModel& model)
         RestartTabWalk(model);
         return false;
     }
-    CanvasItem& target = text ? static_cast<CanvasItem&>(model.ImgText[position])
-                              : static_cast<CanvasItem&>(model.ImgImage[position]);
-    if (text) {
-        run.TxtIndex = static_cast<std::int16_t>(position);
-    } else {
-        run.ImgIndex = static_cast<std::int16_t>(position);
-    }
     // The box first, then the marker over it: a picture brought to the front after the
     // marker would hide it.
-    BringToFront(model, target);
-    SelectWithFocusMarker(model, TopLeftOf(target), text ? kTextFocusColor : kImageFocusColor);
-    RevealBox(model, target);
+    if (text) {
+        run.TxtIndex = static_cast<std::int16_t>(position);
+        BringToFront(model, model.ImgText[position]);
+        SelectWithFocusMarker(model, model.ImgText[position]);
+        RevealBox(model, model.ImgText[position]);
+    } else {
+        run.ImgIndex = static_cast<std::int16_t>(position);
+        BringToFront(model, model.ImgImage[position]);
+        SelectWithFocusMarker(model, model.ImgImage[position]);
+        RevealBox(model, model.ImgImage[position]);
+    }
     if (position == kLastSlot) {
         RestartTabWalk(model);
     }

@@ -45,6 +45,15 @@ void PlaceFocusMarkerAt(CanvasModel& model, CanvasPoint point, RgbColor colour)
     SetItemVisible(model, model.ShpFocus, true);
 }
 
+void PlaceFocusMarkerOn(CanvasModel& model, const CanvasItem& box, RgbColor colour)
+{
+    PlaceFocusMarkerAt(model, TopLeftOf(box), colour);
+    if (box.Parked) {
+        // A text class's hit frame waits off the page; the marker waits with it.
+        ParkItemAt(model, model.ShpFocus, box.Rect.Left);
+    }
+}
+
 }  // namespace
 
 TwipRect CanvasRectOf(const TextItem& item, int twipsPerPixel)
@@ -61,22 +70,24 @@ TwipRect CanvasRectOf(const ImageItem& item, int twipsPerPixel)
 
 void PlaceFocusMarker(CanvasModel& model, const CanvasHitFrame& frame)
 {
-    PlaceFocusMarkerAt(model, TopLeftOf(frame), kTextFocusColor);
+    PlaceFocusMarkerOn(model, frame, kTextFocusColor);
 }
 
 void PlaceFocusMarker(CanvasModel& model, const CanvasPicture& box)
 {
-    PlaceFocusMarkerAt(model, TopLeftOf(box), kImageFocusColor);
+    PlaceFocusMarkerOn(model, box, kImageFocusColor);
 }
 
 void SelectWithFocusMarker(CanvasModel& model, const CanvasHitFrame& frame)
 {
-    SelectWithFocusMarker(model, TopLeftOf(frame), kTextFocusColor);
+    PlaceFocusMarker(model, frame);
+    BringToFront(model, model.ShpFocus);
 }
 
 void SelectWithFocusMarker(CanvasModel& model, const CanvasPicture& box)
 {
-    SelectWithFocusMarker(model, TopLeftOf(box), kImageFocusColor);
+    PlaceFocusMarker(model, box);
+    BringToFront(model, model.ShpFocus);
 }
 
 void SelectWithFocusMarker(CanvasModel& model, CanvasPoint point, RgbColor colour)

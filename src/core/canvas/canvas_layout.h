@@ -13,7 +13,8 @@ TwipRect CanvasRectOf(const TextItem& item, int twipsPerPixel);
 TwipRect CanvasRectOf(const ImageItem& item, int twipsPerPixel);
 
 // The focus marker's top-left corner on the box's, in the colour of what it marks: red on a
-// text box's hit frame, blue on an image box. The marker shows.
+// text box's hit frame, blue on an image box. The marker shows, or waits parked with a parked
+// hit frame (a text class's).
 void PlaceFocusMarker(CanvasModel& model, const CanvasHitFrame& frame);
 void PlaceFocusMarker(CanvasModel& model, const CanvasPicture& box);
 // A selection: the marker placed as above and brought to the front.

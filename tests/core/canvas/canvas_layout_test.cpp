@@ -76,6 +76,16 @@ TEST_F(CanvasPage, MarkerPlacedByARelayoutTakesTheColourOfWhatItMarks)
         EXPECT_EQ(model.ShpFocus.Rect.Left, c.Left);
         EXPECT_EQ(model.ShpFocus.Fill, c.After);
     }
+
+    // On a selected text class the marker waits off the page with the class's items.
+    doc.TextItems[1].Placed = true;
+    doc.TextItems[1].Kind = 1;
+    doc.TextItems[1].Left = kClassLeft;
+    run.TextActive = kTrue;
+    run.TxtIndex = 1;
+    SetZoom(0.25F);
+    EXPECT_EQ(model.ShpFocus.Rect.Left, kClassLeft * 4);
+    EXPECT_TRUE(model.ShpFocus.Parked);
 }
 
 }  // namespace
