@@ -90,13 +90,14 @@ void PlaceNewTextBox(PageDocument& doc, RunState& run, CanvasModel& model, int s
     run.TextActive = kTrue;
     StyleLabel(model, model.LblText[slot], item, run.ZoomFactor);
     BringToFront(model, frame);
-    SelectWithFocusMarker(model, TopLeftOf(frame), kTextFocusColor);
+    SelectWithFocusMarker(model, frame);
     item.Top = PageValue32(frame.Rect.Top, CanvasScale(run));
     item.Left = PageValue16(frame.Rect.Left, CanvasScale(run));
     if (doc.SnapSize != 0) {
         SnapTextBox(doc, run, model);
         StoreTextBoxGeometry(doc, run, model);
     }
+    RevealBox(model, frame);
 }
 
 void PlaceNewTextClass(PageDocument& doc, RunState& run, CanvasModel& model, int slot)
@@ -106,9 +107,10 @@ void PlaceNewTextClass(PageDocument& doc, RunState& run, CanvasModel& model, int
     }
     run.TextClassesExist = kTrue;
     ParkFocusedDisplay(model);
-    SetItemLeft(model, model.ImgText[slot], kClassParkX);
-    SetItemLeft(model, model.LblText[slot], kClassParkX);
-    PlaceFocusMarker(model, {kClassParkX, model.ShpFocus.Rect.Top});
+    ParkItemAt(model, model.ImgText[slot], kClassParkX);
+    ParkItemAt(model, model.LblText[slot], kClassParkX);
+    SetItemFill(model, model.ShpFocus, kTextFocusColor);
+    ParkItemAt(model, model.ShpFocus, kClassParkX);
     TextItem& item = doc.TextItems[slot];
     item.Left = kClassLeft;
     run.TxtIndex = static_cast<std::int16_t>(slot);
@@ -131,7 +133,7 @@ void PlaceNewImageBox(PageDocument& doc, RunState& run, CanvasModel& model, int 
     run.TextActive = kFalse;
     box.ToolTip = QStringLiteral("Right click to delete");
     BringToFront(model, box);
-    SelectWithFocusMarker(model, TopLeftOf(box), kImageFocusColor);
+    SelectWithFocusMarker(model, box);
     item.Top = PageValue32(box.Rect.Top, CanvasScale(run));
     item.Left = PageValue16(box.Rect.Left, CanvasScale(run));
     item.Height = kFreeHeight;
@@ -140,6 +142,7 @@ void PlaceNewImageBox(PageDocument& doc, RunState& run, CanvasModel& model, int 
         SnapImageBox(doc, run, model);
         StoreImageBoxGeometry(doc, run, model);
     }
+    RevealBox(model, box);
 }
 
 void ParkDeletedTextSlot(CanvasModel& model, int slot)

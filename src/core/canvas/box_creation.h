@@ -17,7 +17,7 @@ CanvasPoint NewBoxPosition(const PageDocument& doc, const RunState& run, int slo
 // used up), sized for the zoom, moved left and up until it lies inside the page, selected with
 // the red marker in front, and snapped when SnapSize is set. Sets Kind 0, Placed, TxtIndex,
 // TextActive and TextBoxesExist and stores Top and Left (or, after snapping, all four values).
-// The caller fills the text dialog.
+// The view is asked to show the box. The caller fills the text dialog.
 void PlaceNewTextBox(PageDocument& doc, RunState& run, CanvasModel& model, int slot);
 
 // Puts a new text class into free slot `slot`: its items and the focus marker go to the class
@@ -27,8 +27,8 @@ void PlaceNewTextClass(PageDocument& doc, RunState& run, CanvasModel& model, int
 
 // Puts a new image box into free slot `slot` as a text box is placed, except that
 // LastPagePoint stays, so further image boxes go to the same point. Selected with the blue
-// marker; Top and Left stored, Height and Width 150. Sets Placed, ImgIndex, TextActive and
-// ImageBoxesExist.
+// marker and shown by the view; Top and Left stored, Height and Width 150. Sets Placed,
+// ImgIndex, TextActive and ImageBoxesExist.
 void PlaceNewImageBox(PageDocument& doc, RunState& run, CanvasModel& model, int slot);
 
 // After a text slot is deleted: its label emptied, made white and parked, its hit frame and the

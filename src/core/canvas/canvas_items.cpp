@@ -8,17 +8,30 @@ namespace {
 // Beyond this many rectangles one full repaint is cheaper than tracking them.
 constexpr std::size_t kDamageLimit = 256;
 
-bool SetValue(CanvasModel& model, CanvasItem& item, double& field, double value, bool accepted)
+enum class Placing : std::uint8_t { No, Yes };
+
+// A position places the item, a size doesn't: a parked box may be resized where it waits.
+bool SetValue(CanvasModel& model, CanvasItem& item, double& field, double value, bool accepted,
+              Placing placing)
 {
     if (!accepted) {
         return false;
     }
-    if (field != value) {
-        MarkDamaged(model, item.Rect);
+    const bool unparks = placing == Placing::Yes && item.Parked;
+    if (field != value || unparks) {
+        MarkItemDamaged(model, item);
         field = value;
-        MarkDamaged(model, item.Rect);
+        if (unparks) {
+            item.Parked = false;
+        }
+        MarkItemDamaged(model, item);
     }
     return true;
+}
+
+bool IsHorizontalLine(const CanvasItem& item)
+{
+    return item.Rect.Height == 0 && item.Rect.Width > 0;
 }
 
 }  // namespace
@@ -35,22 +48,22 @@ bool CanvasAcceptsSize(double twips)
 
 bool SetItemLeft(CanvasModel& model, CanvasItem& item, double left)
 {
-    return SetValue(model, item, item.Rect.Left, left, CanvasAcceptsPosition(left));
+    return SetValue(model, item, item.Rect.Left, left, CanvasAcceptsPosition(left), Placing::Yes);
 }
 
 bool SetItemTop(CanvasModel& model, CanvasItem& item, double top)
 {
-    return SetValue(model, item, item.Rect.Top, top, CanvasAcceptsPosition(top));
+    return SetValue(model, item, item.Rect.Top, top, CanvasAcceptsPosition(top), Placing::Yes);
 }
 
 bool SetItemWidth(CanvasModel& model, CanvasItem& item, double width)
 {
-    return SetValue(model, item, item.Rect.Width, width, CanvasAcceptsSize(width));
+    return SetValue(model, item, item.Rect.Width, width, CanvasAcceptsSize(width), Placing::No);
 }
 
 bool SetItemHeight(CanvasModel& model, CanvasItem& item, double height)
 {
-    return SetValue(model, item, item.Rect.Height, height, CanvasAcceptsSize(height));
+    return SetValue(model, item, item.Rect.Height, height, CanvasAcceptsSize(height), Placing::No);
 }
 
 void SetItemRect(CanvasModel& model, CanvasItem& item, const TwipRect& rect)
@@ -71,7 +84,7 @@ void SetItemFill(CanvasModel& model, CanvasItem& item, RgbColor fill)
 {
     if (!(item.Fill == fill)) {
         item.Fill = fill;
-        MarkDamaged(model, item.Rect);
+        MarkItemDamaged(model, item);
     }
 }
 
@@ -79,7 +92,7 @@ void SetItemVisible(CanvasModel& model, CanvasItem& item, bool visible)
 {
     if (item.Visible != visible) {
         item.Visible = visible;
-        MarkDamaged(model, item.Rect);
+        MarkItemDamaged(model, item);
     }
 }
 
@@ -87,28 +100,41 @@ void SetItemOutlined(CanvasModel& model, CanvasItem& item, bool outlined)
 {
     if (item.Outlined != outlined) {
         item.Outlined = outlined;
-        MarkDamaged(model, item.Rect);
+        MarkItemDamaged(model, item);
     }
 }
 
 void MarkItemDamaged(CanvasModel& model, const CanvasItem& item)
 {
-    MarkDamaged(model, item.Rect);
+    if (!item.Parked) {
+        MarkDamaged(model, item.Rect);
+    }
 }
 
 void ParkItem(CanvasModel& model, CanvasItem& item)
 {
-    SetItemLeft(model, item, kParkX);
+    if (IsHorizontalLine(item)) {
+        MarkItemDamaged(model, item);
+        item.Rect.Top = kParkX;
+        item.Parked = true;
+    } else {
+        ParkItemAt(model, item, kParkX);
+    }
+}
+
+void ParkItemAt(CanvasModel& model, CanvasItem& item, double left)
+{
+    MarkItemDamaged(model, item);
+    if (CanvasAcceptsPosition(left)) {
+        item.Rect.Left = left;
+    }
+    item.Parked = true;
 }
 
 void MarkDamaged(CanvasModel& model, const TwipRect& rect)
 {
     DamageLog& damage = model.Damage;
     if (damage.All) {
-        return;
-    }
-    // Parked items lie outside every page; moving among them needs no repaint.
-    if (rect.Left >= kClassParkX || rect.Top >= kClassParkX) {
         return;
     }
     if (damage.Rects.size() >= kDamageLimit) {

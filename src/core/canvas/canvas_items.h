@@ -20,7 +20,7 @@ bool CanvasAcceptsPosition(double twips);
 bool CanvasAcceptsSize(double twips);
 
 // Each setter changes one value, or nothing when the canvas refuses it; it returns whether the
-// value was taken.
+// value was taken. Setting the left or top of a parked item places it again.
 bool SetItemLeft(CanvasModel& model, CanvasItem& item, double left);
 bool SetItemTop(CanvasModel& model, CanvasItem& item, double top);
 bool SetItemWidth(CanvasModel& model, CanvasItem& item, double width);
@@ -33,11 +33,15 @@ void MoveItem(CanvasModel& model, CanvasItem& item, double left, double top);
 void SetItemFill(CanvasModel& model, CanvasItem& item, RgbColor fill);
 void SetItemVisible(CanvasModel& model, CanvasItem& item, bool visible);
 void SetItemOutlined(CanvasModel& model, CanvasItem& item, bool outlined);
-// For changes the setters don't cover (label text and style, pictures).
+// For changes the setters don't cover (label text and style, pictures). A parked item needs
+// no repaint.
 void MarkItemDamaged(CanvasModel& model, const CanvasItem& item);
 
-// Moves the item off the page, to x = 240000 twips.
+// Moves the item off the page, where it waits parked: a horizontal line down to y = 240000
+// twips, any other item right to x = 240000 twips.
 void ParkItem(CanvasModel& model, CanvasItem& item);
+// Parks the item at x = `left`: a text class's items wait at their own place.
+void ParkItemAt(CanvasModel& model, CanvasItem& item, double left);
 
 void MarkDamaged(CanvasModel& model, const TwipRect& rect);
 void MarkAllDamaged(CanvasModel& model);

@@ -71,7 +71,7 @@ void TextBoxKey(PageDocument& doc, RunState& run, CanvasModel& model, CanvasKey 
     }
     HoldPositionInsidePage(model, frame, PageBoundsOf(doc, run));
     LabelToHitFramePosition(model, slot);
-    PlaceFocusMarker(model, TopLeftOf(frame));
+    PlaceFocusMarker(model, frame);
     StoreTextItemFrom(doc.TextItems[slot], frame, CanvasScale(run));
     if (move || resize) {
         if (frame.Rect.Width != widthBefore && doc.TextItems[slot].AutoHeight == 1) {
@@ -88,7 +88,7 @@ void ImageBoxKey(PageDocument& doc, RunState& run, CanvasModel& model, CanvasKey
         MoveByArrow(model, box, key, CanvasScale(run));
     }
     HoldPositionInsidePage(model, box, PageBoundsOf(doc, run));
-    PlaceFocusMarker(model, TopLeftOf(box));
+    PlaceFocusMarker(model, box);
     ImageItem& item = doc.ImageItems[run.ImgIndex];
     item.Top = PageValue32(box.Rect.Top, CanvasScale(run));
     item.Left = PageValue16(box.Rect.Left, CanvasScale(run));
@@ -117,16 +117,19 @@ bool StepTab(const PageDocument& doc, RunState& run, CanvasModel& model)
         RestartTabWalk(model);
         return false;
     }
-    CanvasItem& target = text ? static_cast<CanvasItem&>(model.ImgText[position])
-                              : static_cast<CanvasItem&>(model.ImgImage[position]);
+    // The box first, then the marker over it: a picture brought to the front after the
+    // marker would hide it.
     if (text) {
         run.TxtIndex = static_cast<std::int16_t>(position);
+        BringToFront(model, model.ImgText[position]);
+        SelectWithFocusMarker(model, model.ImgText[position]);
+        RevealBox(model, model.ImgText[position]);
     } else {
         run.ImgIndex = static_cast<std::int16_t>(position);
+        BringToFront(model, model.ImgImage[position]);
+        SelectWithFocusMarker(model, model.ImgImage[position]);
+        RevealBox(model, model.ImgImage[position]);
     }
-    PlaceFocusMarker(model, TopLeftOf(target));
-    BringToFront(model, model.ShpFocus);
-    BringToFront(model, target);
     if (position == kLastSlot) {
         RestartTabWalk(model);
     }

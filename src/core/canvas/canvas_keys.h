@@ -16,7 +16,8 @@ CanvasFollowUp HandleCanvasKey(PageDocument& doc, RunState& run, CanvasModel& mo
 
 // Tab: the next slot of the selected kind (text while TextActive is -1, image while it is 0).
 // A free slot ends the walk (the position becomes -1, so the next Tab looks at slot 0) and
-// selects nothing; slot 49 also wraps. Returns whether a box was selected.
+// selects nothing; slot 49 also wraps. A selected box comes to the front with the focus
+// marker over it, and the view is asked to show it. Returns whether a box was selected.
 bool StepTab(const PageDocument& doc, RunState& run, CanvasModel& model);
 
 // The Tab walk starts again from the first slot, as after a deletion.

@@ -38,6 +38,22 @@ void RelayoutImageSlots(const PageDocument& doc, const RunState& run, CanvasMode
     }
 }
 
+void PlaceFocusMarkerAt(CanvasModel& model, CanvasPoint point, RgbColor colour)
+{
+    SetItemFill(model, model.ShpFocus, colour);
+    MoveItem(model, model.ShpFocus, point.X, point.Y);
+    SetItemVisible(model, model.ShpFocus, true);
+}
+
+void PlaceFocusMarkerOn(CanvasModel& model, const CanvasItem& box, RgbColor colour)
+{
+    PlaceFocusMarkerAt(model, TopLeftOf(box), colour);
+    if (box.Parked) {
+        // A text class's hit frame waits off the page; the marker waits with it.
+        ParkItemAt(model, model.ShpFocus, box.Rect.Left);
+    }
+}
+
 }  // namespace
 
 TwipRect CanvasRectOf(const TextItem& item, int twipsPerPixel)
@@ -52,23 +68,51 @@ TwipRect CanvasRectOf(const ImageItem& item, int twipsPerPixel)
             ToCanvas(item.Width, twipsPerPixel), ToCanvas(item.Height, twipsPerPixel)};
 }
 
-void PlaceFocusMarker(CanvasModel& model, CanvasPoint point)
+void PlaceFocusMarker(CanvasModel& model, const CanvasHitFrame& frame)
 {
-    MoveItem(model, model.ShpFocus, point.X, point.Y);
-    SetItemVisible(model, model.ShpFocus, true);
+    PlaceFocusMarkerOn(model, frame, kTextFocusColor);
+}
+
+void PlaceFocusMarker(CanvasModel& model, const CanvasPicture& box)
+{
+    PlaceFocusMarkerOn(model, box, kImageFocusColor);
+}
+
+void SelectWithFocusMarker(CanvasModel& model, const CanvasHitFrame& frame)
+{
+    PlaceFocusMarker(model, frame);
+    BringToFront(model, model.ShpFocus);
+}
+
+void SelectWithFocusMarker(CanvasModel& model, const CanvasPicture& box)
+{
+    PlaceFocusMarker(model, box);
+    BringToFront(model, model.ShpFocus);
 }
 
 void SelectWithFocusMarker(CanvasModel& model, CanvasPoint point, RgbColor colour)
 {
-    SetItemFill(model, model.ShpFocus, colour);
-    PlaceFocusMarker(model, point);
+    PlaceFocusMarkerAt(model, point, colour);
     BringToFront(model, model.ShpFocus);
+}
+
+void RevealBox(CanvasModel& model, const CanvasItem& box)
+{
+    if (!box.Parked) {
+        model.RevealRect = box.Rect;
+    }
 }
 
 void PlaceTextSlotItems(const PageDocument& doc, const RunState& run, CanvasModel& model, int slot)
 {
-    SetItemRect(model, model.ImgText[slot], CanvasRectOf(doc.TextItems[slot], CanvasScale(run)));
+    const TextItem& item = doc.TextItems[slot];
+    SetItemRect(model, model.ImgText[slot], CanvasRectOf(item, CanvasScale(run)));
     LabelToHitFrame(model, slot);
+    if (IsTextClass(item)) {
+        // A class has no place on the page: its items wait where its stored Left puts them.
+        ParkItemAt(model, model.ImgText[slot], model.ImgText[slot].Rect.Left);
+        ParkItemAt(model, model.LblText[slot], model.LblText[slot].Rect.Left);
+    }
 }
 
 void LabelToHitFrame(CanvasModel& model, int slot)
@@ -88,9 +132,9 @@ void RelayoutCanvas(PageDocument& doc, RunState& run, CanvasModel& model, const 
     RelayoutTextSlots(doc, run, model);
     RelayoutImageSlots(doc, run, model, probe);
     if (run.TextActive == kTrue && IsSlotIndex(run.TxtIndex)) {
-        PlaceFocusMarker(model, TopLeftOf(model.ImgText[run.TxtIndex]));
+        PlaceFocusMarker(model, model.ImgText[run.TxtIndex]);
     } else if (run.TextActive != kTrue && IsSlotIndex(run.ImgIndex)) {
-        PlaceFocusMarker(model, TopLeftOf(model.ImgImage[run.ImgIndex]));
+        PlaceFocusMarker(model, model.ImgImage[run.ImgIndex]);
     }
     model.ForcedRedraw = true;
     DrawFocusedTextBox(doc, run, model);
@@ -118,7 +162,7 @@ void StoreTextBoxGeometry(PageDocument& doc, const RunState& run, CanvasModel& m
     if (!IsSlotIndex(slot)) {
         return;
     }
-    PlaceFocusMarker(model, TopLeftOf(model.ImgText[slot]));
+    PlaceFocusMarker(model, model.ImgText[slot]);
     LabelToHitFrame(model, slot);
     StoreTextItemFrom(doc.TextItems[slot], model.ImgText[slot], CanvasScale(run));
 }
@@ -129,8 +173,8 @@ void StoreImageBoxGeometry(PageDocument& doc, const RunState& run, CanvasModel& 
     if (!IsSlotIndex(slot)) {
         return;
     }
-    const CanvasItem& box = model.ImgImage[slot];
-    PlaceFocusMarker(model, TopLeftOf(box));
+    const CanvasPicture& box = model.ImgImage[slot];
+    PlaceFocusMarker(model, box);
     ImageItem& item = doc.ImageItems[slot];
     item.Top = PageValue32(box.Rect.Top, CanvasScale(run));
     item.Left = PageValue16(box.Rect.Left, CanvasScale(run));

@@ -12,10 +12,19 @@ namespace vellumo {
 TwipRect CanvasRectOf(const TextItem& item, int twipsPerPixel);
 TwipRect CanvasRectOf(const ImageItem& item, int twipsPerPixel);
 
-// The focus marker's top-left corner on a point; the marker shows.
-void PlaceFocusMarker(CanvasModel& model, CanvasPoint point);
-// A selection: the marker takes the colour, goes to the point and comes to the front.
+// The focus marker's top-left corner on the box's, in the colour of what it marks: red on a
+// text box's hit frame, blue on an image box. The marker shows, or waits parked with a parked
+// hit frame (a text class's).
+void PlaceFocusMarker(CanvasModel& model, const CanvasHitFrame& frame);
+void PlaceFocusMarker(CanvasModel& model, const CanvasPicture& box);
+// A selection: the marker placed as above and brought to the front.
+void SelectWithFocusMarker(CanvasModel& model, const CanvasHitFrame& frame);
+void SelectWithFocusMarker(CanvasModel& model, const CanvasPicture& box);
+// The same on a point, in the colour of the kind of box selected there.
 void SelectWithFocusMarker(CanvasModel& model, CanvasPoint point, RgbColor colour);
+
+// Asks the view to scroll the box into sight, unless it is parked.
+void RevealBox(CanvasModel& model, const CanvasItem& box);
 
 // Hit frame and label of text slot `slot` on its stored geometry.
 void PlaceTextSlotItems(const PageDocument& doc, const RunState& run, CanvasModel& model, int slot);

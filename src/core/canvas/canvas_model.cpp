@@ -85,7 +85,9 @@ CanvasModel NewCanvasModel(int twipsPerPixel)
     CreateMarkers(model);
     std::int64_t z = 0;
     for (const ItemId id : AllItemIds()) {
-        ItemAt(model, id).Z = ++z;
+        CanvasItem& item = ItemAt(model, id);
+        item.Z = ++z;
+        item.Parked = true;
     }
     model.TopZ = z;
     model.BottomZ = 1;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vellumo {
@@ -24,6 +25,11 @@ constexpr double kParkX = 240000;
 // Text classes have no position; their items wait here, off the page at every zoom.
 constexpr double kClassParkX = 200000;
 constexpr double kFocusMarkerSize = 180;  // 12 × 12 screen pixels at every zoom
+
+// The gap between the page view's right edge and the right edge of the main window's client
+// area: 350 twips where start-up puts it, 60 twips after any change of the view's size.
+constexpr double kStartupRightGap = 350;
+constexpr double kViewRightGap = 60;
 
 inline constexpr RgbColor kGridColor{192, 192, 192};
 inline constexpr RgbColor kMarginColor{0, 0, 255};
@@ -63,6 +69,10 @@ struct ItemId {
 
 struct CanvasItem {
     TwipRect Rect;
+    // Moved off the page to wait there (ParkItem); placing the item again clears it. A page
+    // may reach the parking places, so parked items are known by this, not by position: they
+    // are neither painted, nor repainted, nor hit by the mouse.
+    bool Parked = false;
     bool Visible = true;
     bool Filled = false;
     RgbColor Fill;
@@ -143,6 +153,7 @@ struct DamageLog {
 struct CanvasModel {
     TwipRect View;  // the page view: left and top in the main window, size in twips
     RgbColor ViewBackColor = kWhite;
+    double RightGap = kViewRightGap;  // where the view is anchored from the right, in twips
 
     std::array<CanvasItem, kVertLineCount> VertLine;
     std::array<CanvasItem, kHorizLineCount> Horizline;
@@ -164,6 +175,10 @@ struct CanvasModel {
     std::int64_t TopZ = 0;     // highest stacking key handed out
     std::int64_t BottomZ = 0;  // lowest stacking key handed out
     DamageLog Damage;
+    // A box just selected by Tab or just made, which the view scrolls into sight once. A box
+    // pressed with the mouse is under the pointer already; scrolling then would pull it away
+    // from the pointer at the start of a drag.
+    std::optional<TwipRect> RevealRect;
 };
 
 // The pool as the view creates it: everything parked, boxes 150 × 150 page pixels at the

@@ -13,6 +13,20 @@ bool Contains(const TwipRect& rect, CanvasPoint point)
            point.Y < rect.Top + rect.Height;
 }
 
+// The pool is created with the grid lines at the bottom of the stack, then ShpBorder and
+// ShpPadding. Bringing to the front hands out keys above every key there is, so the two keys
+// right above the grid lines stay the display's own.
+constexpr std::int64_t kBorderZ = kVertLineCount + kHorizLineCount + 1;
+constexpr std::int64_t kPaddingZ = kBorderZ + 1;
+
+void SetStackingKey(CanvasModel& model, CanvasItem& item, std::int64_t z)
+{
+    if (item.Z != z) {
+        item.Z = z;
+        MarkItemDamaged(model, item);
+    }
+}
+
 }  // namespace
 
 void BringToFront(CanvasModel& model, CanvasItem& item)
@@ -31,6 +45,12 @@ void SendToBack(CanvasModel& model, CanvasItem& item)
     }
 }
 
+void PutFocusedDisplayOverGrid(CanvasModel& model)
+{
+    SetStackingKey(model, model.ShpBorder, kBorderZ);
+    SetStackingKey(model, model.ShpPadding, kPaddingZ);
+}
+
 std::vector<ItemId> StackingOrder(const CanvasModel& model)
 {
     std::vector<ItemId> ids = AllItemIds();
@@ -44,7 +64,7 @@ CanvasTarget HitTest(const CanvasModel& model, CanvasPoint point)
     CanvasTarget best{TargetKind::Page, -1};
     std::int64_t bestZ = 0;
     const auto consider = [&](const CanvasItem& item, TargetKind kind, int slot) {
-        if (item.Visible && Contains(item.Rect, point) &&
+        if (item.Visible && !item.Parked && Contains(item.Rect, point) &&
             (best.Kind == TargetKind::Page || item.Z > bestZ)) {
             best = {kind, slot};
             bestZ = item.Z;

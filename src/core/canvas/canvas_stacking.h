@@ -12,11 +12,16 @@ namespace vellumo {
 void BringToFront(CanvasModel& model, CanvasItem& item);
 void SendToBack(CanvasModel& model, CanvasItem& item);
 
+// ShpBorder and, just above it, ShpPadding in their own layer: over every grid line and under
+// every other item, so that a transparent box's padding rectangle hides the grid under it and
+// the boxes show over the display.
+void PutFocusedDisplayOverGrid(CanvasModel& model);
+
 // Every item from the bottom of the stack to the top: the order to paint in.
 std::vector<ItemId> StackingOrder(const CanvasModel& model);
 
-// The box that takes the mouse at a canvas point: the topmost visible hit frame or image box
-// containing it, else the empty page.
+// The box that takes the mouse at a canvas point: the topmost visible, unparked hit frame or
+// image box containing it, else the empty page.
 CanvasTarget HitTest(const CanvasModel& model, CanvasPoint point);
 
 // The item of a target that takes the mouse: hit frame or image box; nullptr for the page.

@@ -19,9 +19,9 @@ TwipRect Scaled(double left, double top, double width, double height, int scale)
 void DrawDisplay(const PageDocument& doc, const RunState& run, CanvasModel& model, int slot)
 {
     const TextItem& item = doc.TextItems[slot];
-    if (!item.Placed) {
+    if (!IsTextBox(item)) {
         // A deleted slot has nothing to show; its default geometry would put a stray display
-        // on the page.
+        // on the page. A text class has no place on the page; its items stay parked.
         ParkFocusedDisplay(model);
         return;
     }
@@ -36,8 +36,7 @@ void DrawDisplay(const PageDocument& doc, const RunState& run, CanvasModel& mode
     SetItemFill(model, model.ShpPadding, display.PaddingFill);
     SetItemFill(model, model.ShpBorder, display.BorderFill);
     BringToFront(model, model.ImgText[slot]);
-    SendToBack(model, model.ShpPadding);
-    SendToBack(model, model.ShpBorder);
+    PutFocusedDisplayOverGrid(model);
 }
 
 // The slot drawn last gets its plain view back: hit frame on its stored rectangle, label on the

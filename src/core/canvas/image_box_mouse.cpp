@@ -38,7 +38,7 @@ CanvasFollowUp PressImageBox(const PageDocument& doc, RunState& run, CanvasModel
         model.Pointer = PointerShape::Move;
         model.Drag.MouseState = kDragMove;
     }
-    SelectWithFocusMarker(model, TopLeftOf(box), kImageFocusColor);
+    SelectWithFocusMarker(model, box);
     follow.LoadImageDialog = true;
     return follow;
 }
@@ -62,7 +62,7 @@ CanvasFollowUp MoveOverImageBox(const PageDocument& doc, RunState& run, CanvasMo
     if (held != ButtonMask(MouseButton::Left)) {
         return {};
     }
-    PlaceFocusMarker(model, TopLeftOf(box));
+    PlaceFocusMarker(model, box);
     BringToFront(model, model.ShpFocus);
     MoveItem(model, box, box.Rect.Left + (inBox.X - model.Drag.Xstart),
              box.Rect.Top + (inBox.Y - model.Drag.Ystart));
@@ -88,7 +88,7 @@ CanvasFollowUp ReleaseImageBox(PageDocument& doc, RunState& run, CanvasModel& mo
         HoldInsidePage(model, box, PageBoundsOf(doc, run));
     }
     model.Pointer = PointerShape::Arrow;
-    PlaceFocusMarker(model, TopLeftOf(box));
+    PlaceFocusMarker(model, box);
     StoreImageItemFrom(item, box, CanvasScale(run));
     follow.LoadImageDialog = true;
     follow.PlaceImageDialog = true;

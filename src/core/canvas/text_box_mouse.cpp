@@ -97,7 +97,7 @@ CanvasFollowUp PressTextBox(const PageDocument& doc, RunState& run, CanvasModel&
     ParkFocusedDisplay(model);
     follow.OpenTextDialog = true;
     CanvasHitFrame& frame = model.ImgText[slot];
-    SelectWithFocusMarker(model, TopLeftOf(frame), kTextFocusColor);
+    SelectWithFocusMarker(model, frame);
     BringToFront(model, frame);
     if (!IsLocked(doc.TextItems[slot]) && button == MouseButton::Left) {
         StartDrag(model, slot, PointInItem(frame, point));
@@ -125,7 +125,7 @@ CanvasFollowUp MoveOverTextBox(const PageDocument& doc, RunState& run, CanvasMod
     if (held != ButtonMask(MouseButton::Left)) {
         return {};
     }
-    PlaceFocusMarker(model, TopLeftOf(frame));
+    PlaceFocusMarker(model, frame);
     BringToFront(model, model.ShpFocus);
     CentreLabelInHitFrame(model, slot);
     ApplyDragMode(model, slot, ClampedToBox(raw));
@@ -155,7 +155,7 @@ CanvasFollowUp ReleaseTextBox(PageDocument& doc, RunState& run, CanvasModel& mod
         }
         HoldInsidePage(model, frame, PageBoundsOf(doc, run));
     }
-    PlaceFocusMarker(model, TopLeftOf(frame));
+    PlaceFocusMarker(model, frame);
     LabelToHitFrame(model, slot);
     StoreTextItemFrom(item, frame, CanvasScale(run));
     SetItemOutlined(model, frame, true);

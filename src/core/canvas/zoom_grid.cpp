@@ -19,30 +19,34 @@ void ApplyPageSize(const PageDocument& doc, const RunState& run, CanvasModel& mo
     const int scale = CanvasScale(run);
     const double width = ToCanvas(doc.PageWidth, scale);
     const double height = ToCanvas(static_cast<double>(doc.PageHeight), scale);
+    const TwipRect before = model.View;
     if (CanvasAcceptsSize(width)) {
         model.View.Width = width;
     }
     if (CanvasAcceptsSize(height)) {
         model.View.Height = height;
     }
+    if (model.View.Width != before.Width || model.View.Height != before.Height) {
+        model.RightGap = kViewRightGap;
+    }
     model.ViewBackColor = doc.PageBackColor;
     MarkAllDamaged(model);
 }
 
-void AnchorPageView(CanvasModel& model, double clientWidth, double rightGap)
+void AnchorPageView(CanvasModel& model, double clientWidth)
 {
     model.View.Top = kViewTop;
-    model.View.Left = clientWidth - model.View.Width - rightGap;
+    model.View.Left = clientWidth - model.View.Width - model.RightGap;
 }
 
 void LayoutGrid(const PageDocument& doc, const RunState& run, CanvasModel& model)
 {
     if (doc.GridSize <= 0) {
         for (CanvasItem& line : model.VertLine) {
-            SetItemLeft(model, line, kParkX);
+            ParkItem(model, line);
         }
         for (CanvasItem& line : model.Horizline) {
-            SetItemTop(model, line, kParkX);
+            ParkItem(model, line);
         }
         return;
     }
@@ -83,8 +87,8 @@ void PlaceMarginLines(const PageDocument& doc, const RunState& run, CanvasModel&
         BringToFront(model, model.LineLeftMargin);
         BringToFront(model, model.LineTopMargin);
     } else {
-        SetItemLeft(model, model.LineLeftMargin, kParkX);
-        SetItemTop(model, model.LineTopMargin, kParkX);
+        ParkItem(model, model.LineLeftMargin);
+        ParkItem(model, model.LineTopMargin);
     }
 }
 

@@ -9,12 +9,13 @@
 namespace vellumo {
 
 // View width = PageWidth × TwipsPerPixel, height = PageHeight × TwipsPerPixel, filled with
-// PageBackColor. The caller re-anchors the view (AnchorPageView).
+// PageBackColor. When the size changes, the view is to be anchored 60 twips from the right;
+// the caller re-anchors it (AnchorPageView).
 void ApplyPageSize(const PageDocument& doc, const RunState& run, CanvasModel& model);
 
-// The view 60 twips below the top of the main window's client area and `rightGap` twips left
-// of its right edge.
-void AnchorPageView(CanvasModel& model, double clientWidth, double rightGap = 60);
+// The view 60 twips below the top of the main window's client area and model.RightGap twips
+// left of its right edge.
+void AnchorPageView(CanvasModel& model, double clientWidth);
 
 // Places the grid lines every GridSize page pixels, or parks them when GridSize is 0.
 void LayoutGrid(const PageDocument& doc, const RunState& run, CanvasModel& model);

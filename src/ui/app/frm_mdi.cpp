@@ -24,7 +24,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace vellumo {
 
 FrmMDI::FrmMDI(AppContext& app)
-    : app_(app), mdi_(new QMdiArea(this)), view_(new PageView(app.Doc, app.Run, app.Canvas))
+    : app_(app), mdi_(new PageMdiArea(this)), view_(new PageView(app.Doc, app.Run, app.Canvas))
 {
     setObjectName(u"FrmMDI"_s);
     // The application's icon, which this window and every tool window and dialog in it shows.

@@ -54,7 +54,7 @@ void CanvasPainter::PaintItem(QPainter& painter, const CanvasModel& model, ItemI
                               const QRegion& region, const QRect& bounds)
 {
     const CanvasItem& item = ItemAt(model, id);
-    if (!item.Visible) {
+    if (!item.Visible || item.Parked) {
         return;
     }
     const QRect rect = ScreenRect(item.Rect);

@@ -43,6 +43,11 @@ void PageView::ShowChanges()
         update(DamageRegion(model_.Damage, rect()));
     }
     ClearDamage(model_);
+    if (model_.RevealRect) {
+        const QRect box = ScreenRect(*model_.RevealRect);
+        model_.RevealRect.reset();
+        Q_EMIT RevealRequested(box);
+    }
 }
 
 bool PageView::HandleKeyPress(const QKeyEvent& event)

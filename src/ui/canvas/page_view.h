@@ -11,6 +11,7 @@
 #include "model/page_document.h"
 #include "model/run_state.h"
 
+#include <QRect>
 #include <QWidget>
 
 class QKeyEvent;
@@ -27,7 +28,8 @@ class PageView : public QWidget {
     // project, the zoom): what it reads is what the view paints.
     PictureProbe PictureLoader();
 
-    // Takes the view's size from the model and repaints what the damage log names.
+    // Takes the view's size from the model, repaints what the damage log names and passes on
+    // a request to show a box.
     void ShowChanges();
 
     // One key for the page view, which sees keys before the control that has the focus.
@@ -37,6 +39,9 @@ class PageView : public QWidget {
   Q_SIGNALS:
     // What the windows around the canvas have to do after a mouse or key event.
     void FollowUpNeeded(const vellumo::CanvasFollowUp& followUp);
+    // A box just selected or made, in view coordinates, that whatever scrolls the view should
+    // bring into sight.
+    void RevealRequested(QRect box);
 
   protected:
     bool event(QEvent* event) override;

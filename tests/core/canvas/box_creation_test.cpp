@@ -52,6 +52,27 @@ TEST_F(CanvasPage, NewBoxesStartInsideTheMarginsAndFitInsideThePage)
     EXPECT_EQ(doc.ImageItems[0].Width, 150);
 }
 
+// A new box may be made where the view doesn't show (at the last point clicked, after
+// scrolling away): the view is asked to show the box as it was finally placed, snapped too.
+TEST_F(CanvasPage, NewBoxesAskToBeShown)
+{
+    doc.SnapSize = 10;
+    run.LastPagePoint = {{103 * 15.0, 807 * 15.0}, 15};
+    PlaceNewImageBox(doc, run, model, 0);
+    ASSERT_TRUE(model.RevealRect.has_value());
+    EXPECT_EQ(*model.RevealRect, PixelRect(810, 100, 150, 150));
+    EXPECT_EQ(*model.RevealRect, model.ImgImage[0].Rect);
+
+    model.RevealRect.reset();
+    PlaceNewTextBox(doc, run, model, 0);
+    ASSERT_TRUE(model.RevealRect.has_value());
+    EXPECT_EQ(*model.RevealRect, model.ImgText[0].Rect);
+
+    model.RevealRect.reset();
+    PlaceNewTextClass(doc, run, model, 1);  // a class has nothing on the page to show
+    EXPECT_FALSE(model.RevealRect.has_value());
+}
+
 TEST_F(CanvasPage, AReleaseOnThePagePlacesTheNextTextBoxOnceAndEveryImageBox)
 {
     CanvasMousePress(doc, run, model, {3000, 4500}, MouseButton::Left);

@@ -42,7 +42,10 @@ TEST_F(Keys, TabWalksTheTextSlotsAndStopsAtAFreeOne)
         EXPECT_EQ(model.TabPosition, step.TabPosition);
         EXPECT_EQ(model.ShpFocus.Rect.Left, model.ImgText[step.Selected].Rect.Left);
     }
-    EXPECT_EQ(model.ImgText[0].Z, model.TopZ);
+    // The hit frame came to the front and the red marker over it.
+    EXPECT_EQ(model.ShpFocus.Z, model.TopZ);
+    EXPECT_EQ(model.ImgText[0].Z, model.TopZ - 1);
+    EXPECT_EQ(model.ShpFocus.Fill, kTextFocusColor);
 }
 
 TEST_F(Keys, TabAfterSlot49LooksAtSlot0AndSelectsClassesToo)
@@ -73,6 +76,39 @@ TEST_F(Keys, TabWalksImageBoxesWhileAnImageIsSelected)
     Press(CanvasKey::Tab);
     EXPECT_EQ(run.ImgIndex, 1);
     EXPECT_EQ(model.ShpFocus.Rect.Left, 1500);
+    // The picture came to the front and the blue marker over it, where it can be seen.
+    EXPECT_EQ(model.ShpFocus.Z, model.TopZ);
+    EXPECT_EQ(model.ImgImage[1].Z, model.TopZ - 1);
+    EXPECT_EQ(model.ShpFocus.Fill, kImageFocusColor);
+}
+
+// Tab may select a box outside the part of the page the view shows; the view is asked to show
+// it. A class has nothing on the page, and a free slot selects nothing.
+TEST_F(Keys, TabAsksToShowTheBoxItSelects)
+{
+    AddTextBox(0, 10, 10, 50, 50);
+    AddTextBox(1, 900, 100, 50, 50);
+    doc.TextItems[2].Placed = true;
+    doc.TextItems[2].Kind = 1;
+    PlaceTextSlotItems(doc, run, model, 2);
+    SelectText(0);
+    model.RevealRect.reset();
+    Press(CanvasKey::Tab);
+    ASSERT_TRUE(model.RevealRect.has_value());
+    EXPECT_EQ(*model.RevealRect, model.ImgText[1].Rect);
+    for (int i = 0; i < 2; ++i) {  // the class, then free slot 3
+        model.RevealRect.reset();
+        Press(CanvasKey::Tab);
+        EXPECT_FALSE(model.RevealRect.has_value());
+    }
+
+    AddImageBox(0, 10, 10, 50, 50);
+    AddImageBox(1, 800, 10, 50, 50);
+    run.TextActive = kFalse;
+    Press(CanvasKey::Tab);  // slot 0
+    Press(CanvasKey::Tab);
+    ASSERT_TRUE(model.RevealRect.has_value());
+    EXPECT_EQ(*model.RevealRect, model.ImgImage[1].Rect);
 }
 
 TEST_F(Keys, ArrowsNudgeByOnePagePixelAtEveryZoom)

@@ -54,4 +54,38 @@ TEST_F(CanvasPage, RelayoutPutsTheMarkerOnTheSelectionAndRedrawsTheDisplay)
     EXPECT_EQ(model.ShpFocus.Rect.Left, 20 * 15);
 }
 
+// After reading the example page nothing is selected but TextActive is 0 and ImgIndex names
+// its picture: a zoom change puts the marker there, and it must be blue, not the red it had.
+TEST_F(CanvasPage, MarkerPlacedByARelayoutTakesTheColourOfWhatItMarks)
+{
+    AddTextBox(0, 10, 20, 100, 100);
+    AddImageBox(0, 200, 300, 50, 50);
+    const struct {
+        Flag TextActive;
+        RgbColor Before;
+        RgbColor After;
+        double Left;
+    } cases[] = {
+        {kFalse, kTextFocusColor, kImageFocusColor, 300 * 8},
+        {kTrue, kImageFocusColor, kTextFocusColor, 20 * 8},
+    };
+    for (const auto& c : cases) {
+        run.TextActive = c.TextActive;
+        model.ShpFocus.Fill = c.Before;
+        SetZoom(0.5F);
+        EXPECT_EQ(model.ShpFocus.Rect.Left, c.Left);
+        EXPECT_EQ(model.ShpFocus.Fill, c.After);
+    }
+
+    // On a selected text class the marker waits off the page with the class's items.
+    doc.TextItems[1].Placed = true;
+    doc.TextItems[1].Kind = 1;
+    doc.TextItems[1].Left = kClassLeft;
+    run.TextActive = kTrue;
+    run.TxtIndex = 1;
+    SetZoom(0.25F);
+    EXPECT_EQ(model.ShpFocus.Rect.Left, kClassLeft * 4);
+    EXPECT_TRUE(model.ShpFocus.Parked);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "canvas/canvas_items.h"
 #include "canvas/canvas_mouse.h"
+#include "canvas/zoom_grid.h"
 
 #include "canvas_test_page.h"
 
@@ -111,6 +112,40 @@ TEST_F(CanvasPage, DamageLogNamesOldAndNewPlaceButNotTheParkingPlace)
     }
     EXPECT_TRUE(model.Damage.All);
     EXPECT_TRUE(model.Damage.Rects.empty());
+}
+
+// A page may be 32767 pixels tall: at 150 % its lower part lies far below the place where
+// hidden horizontal lines wait. Parked items are told apart by being parked, not by position.
+TEST_F(CanvasPage, DamageLogNamesBoxesFarDownATallPageButNoParkedItem)
+{
+    doc.PageHeight = 32767;
+    SetZoom(1.5F);
+    AddTextBox(0, 20000, 100, 100, 100);
+    AddImageBox(1, 30000, 100, 100, 100);
+    ClearDamage(model);
+    for (CanvasItem* box : {static_cast<CanvasItem*>(&model.ImgText[0]),
+                            static_cast<CanvasItem*>(&model.ImgImage[1])}) {
+        const TwipRect before = box->Rect;
+        MoveItem(model, *box, before.Left + 22, before.Top + 22);
+        ASSERT_FALSE(model.Damage.All);
+        ASSERT_EQ(model.Damage.Rects.size(), 4u);
+        EXPECT_EQ(model.Damage.Rects.front(), before);
+        EXPECT_EQ(model.Damage.Rects.back(), box->Rect);
+        ClearDamage(model);
+    }
+
+    // Hiding the grid repaints where the lines were; where they wait, on this page, it doesn't.
+    doc.GridSize = 10000;  // horizontal lines every 220000 twips
+    LayoutGrid(doc, run, model);
+    ClearDamage(model);
+    ToggleGrid(doc, run, model);
+    ASSERT_FALSE(model.Damage.All);
+    EXPECT_EQ(model.Damage.Rects.size(), 24u + 120u);
+    for (const TwipRect& rect : model.Damage.Rects) {
+        EXPECT_NE(rect.Left, kParkX);
+        EXPECT_NE(rect.Top, kParkX);
+    }
+    EXPECT_EQ(HitTest(model, {kParkX + 10, 10}).Kind, TargetKind::Page);
 }
 
 TEST(CanvasRefusal, TakesDrawableValuesOnly)

@@ -5,6 +5,8 @@
 
 #include "canvas_test_page.h"
 
+#include <algorithm>
+
 using namespace vellumo;
 using vellumo::testing::CanvasPage;
 
@@ -44,10 +46,33 @@ TEST_F(FocusedBox, ShowsTheCssBoxModelOfTheSlot)
     EXPECT_EQ(model.ShpPadding.Fill, (RgbColor{40, 50, 60}));
     EXPECT_EQ(model.LastFocusedText, 0);
     EXPECT_FALSE(model.ForcedRedraw);
-    const std::vector<ItemId> order = StackingOrder(model);
-    EXPECT_EQ(order[0], (ItemId{ItemKind::ShpBorder, 0}));
-    EXPECT_EQ(order[1], (ItemId{ItemKind::ShpPadding, 0}));
     EXPECT_EQ(model.ImgText[0].Z, model.TopZ);
+}
+
+// The display lies over the grid (a transparent box's padding hides the lines under it) and
+// under every box, the border under the padding; this holds however often it is drawn.
+TEST_F(FocusedBox, DisplayLiesOverTheGridAndUnderTheBoxes)
+{
+    doc.GridSize = 20;
+    LayoutGrid(doc, run, model);
+    AddTextBox(1, 300, 300, 100, 100);
+    for (const int slot : {0, 1, 0}) {
+        run.TxtIndex = static_cast<std::int16_t>(slot);
+        DrawFocusedTextBoxForced(doc, run, model);
+        const std::vector<ItemId> order = StackingOrder(model);
+        const auto at = [&order](ItemKind kind, int index) {
+            return std::find(order.begin(), order.end(), ItemId{kind, index}) - order.begin();
+        };
+        const auto border = at(ItemKind::ShpBorder, 0);
+        EXPECT_EQ(at(ItemKind::ShpPadding, 0), border + 1);
+        for (std::ptrdiff_t i = 0; i < std::ssize(order); ++i) {
+            const ItemKind kind = order[i].Kind;
+            const bool grid = kind == ItemKind::VertLine || kind == ItemKind::Horizline;
+            if (kind != ItemKind::ShpBorder && kind != ItemKind::ShpPadding) {
+                EXPECT_EQ(i < border, grid) << "item " << i << " after drawing slot " << slot;
+            }
+        }
+    }
 }
 
 TEST_F(FocusedBox, TransparentBoxFillsThePaddingWithThePageColour)

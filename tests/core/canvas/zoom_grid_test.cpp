@@ -143,4 +143,24 @@ TEST_F(CanvasPage, PageSizeAndAnchorFollowThePage)
     EXPECT_EQ(model.View.Left, 30000 - 26400 - 60);
 }
 
+// Start-up anchors the view 350 twips from the right; any later change of its size (a zoom,
+// reading a project, the page setup) anchors it 60 twips from the right.
+TEST_F(CanvasPage, SizeChangeAnchorsSixtyTwipsFromTheRight)
+{
+    model.RightGap = kStartupRightGap;
+    SetZoom(1.0F);  // the same size: the view stays where start-up put it
+    AnchorPageView(model, 30000);
+    EXPECT_EQ(model.View.Left, 30000 - 10500 - 350);
+
+    SetZoom(0.5F);
+    AnchorPageView(model, 30000);
+    EXPECT_EQ(model.View.Left, 30000 - 5600 - 60);
+
+    model.RightGap = kStartupRightGap;
+    doc.PageHeight = 2000;
+    ApplyPageSize(doc, run, model);
+    AnchorPageView(model, 30000);
+    EXPECT_EQ(model.View.Left, 30000 - 5600 - 60);
+}
+
 }  // namespace

@@ -110,7 +110,9 @@ class PageViewTest : public QObject {
     void arrowKeysNudgeSelectedBox();
     void toolTipNamesTheSelectedBox();
     void paintsPageLabelAndPicture();
+    void transparentFocusedBoxHidesTheGrid();
     void repaintingTheDamageMatchesAFullRepaint();
+    void tallPageRepaintsItsLowerPartAndNoParkedItem();
 };
 
 void PageViewTest::dragMovesTextBox_data()
@@ -252,6 +254,27 @@ void PageViewTest::paintsPageLabelAndPicture()
     QVERIFY(textShown);
 }
 
+// After a click the focused display shows the box's padding in the page colour over the grid.
+void PageViewTest::transparentFocusedBoxHidesTheGrid()
+{
+    TestPage page(1.0F);
+    page.doc.PageBackColor = {10, 200, 30};
+    page.doc.GridSize = 20;
+    TextItem& box = page.AddTextBox(0, 100, 100, 200, 100);
+    box.Transparent = kTrue;
+    box.PaddingTop = box.PaddingLeft = box.PaddingRight = box.PaddingBottom = 10;
+    page.Show();
+    LayoutGrid(page.doc, page.run, page.model);
+    page.view.ShowChanges();
+    const QColor grid(192, 192, 192);
+    QCOMPARE(page.view.grab().toImage().pixelColor(120, 150), grid);  // x = 120 is a grid line
+
+    QTest::mouseClick(&page.view, Qt::LeftButton, {}, QPoint(150, 150));
+    const QImage painted = page.view.grab().toImage();
+    QCOMPARE(painted.pixelColor(120, 150), QColor(10, 200, 30));  // inside the box
+    QCOMPARE(painted.pixelColor(120, 250), grid);                 // below it
+}
+
 // Repainting only what the damage log names after each step of a drag gives the same picture
 // as painting everything: no change escapes the log.
 void PageViewTest::repaintingTheDamageMatchesAFullRepaint()
@@ -283,6 +306,33 @@ void PageViewTest::repaintingTheDamageMatchesAFullRepaint()
         QImage full(page.view.size(), QImage::Format_RGB32);
         page.view.render(&full);
         QVERIFY2(incremental == full, qPrintable(u"step %1"_s.arg(step)));
+    }
+}
+
+// Far down a tall page, below the place where hidden horizontal lines wait (240000 twips), a
+// dragged box is repainted, and the hidden lines are not drawn there.
+void PageViewTest::tallPageRepaintsItsLowerPartAndNoParkedItem()
+{
+    TestPage page(1.0F);
+    page.doc.PageHeight = 20000;
+    page.AddTextBox(0, 17000, 100, 100, 100);
+    page.Show();
+    ClearDamage(page.model);
+    const QPoint from = TestPage::Inside(page.model.ImgText[0], {20, 20});
+    CanvasMousePress(page.doc, page.run, page.model, CanvasPointAt(from), MouseButton::Left);
+    CanvasMouseMove(page.doc, page.run, page.model, CanvasPointAt(from + QPoint(7, 5)),
+                    ButtonMask(MouseButton::Left));
+    const QRegion damage = DamageRegion(page.model.Damage, page.view.rect());
+    QVERIFY(damage.contains(ScreenRect(page.model.ImgText[0].Rect)));
+
+    const QRect parkingRow(0, 15995, 700, 10);  // y = 240000 twips
+    QImage painted(parkingRow.size(), QImage::Format_RGB32);
+    painted.fill(Qt::black);
+    page.view.render(&painted, QPoint(), QRegion(parkingRow));
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            QCOMPARE(painted.pixelColor(x, y), QColor(Qt::white));
+        }
     }
 }
 
