@@ -1,10 +1,10 @@
 #include "app/frm_splash.h"
 
-#include "app/app_context.h"
 #include "app/command_flow.h"
 #include "app/outward_links.h"
-#include "app/tool_windows.h"
-#include "app/waits.h"
+#include "common/app_context.h"
+#include "common/tool_windows.h"
+#include "common/waits.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "app/outward_links.h"
 
-#include "app/app_context.h"
-#include "app/write_failure.h"
+#include "common/app_context.h"
+#include "common/write_failure.h"
 #include "generate/output_files.h"
 
 #include <QDesktopServices>

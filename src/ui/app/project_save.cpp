@@ -1,11 +1,11 @@
 // SaveProject: a plain save of the page's own file behind the progress window, or a save under
 // a name chosen in the save dialog. A write that fails is shown and changes nothing.
-#include "app/app_context.h"
 #include "app/file_commands.h"
-#include "app/file_dialogs.h"
 #include "app/frm_mdi.h"
 #include "app/frm_save_ind.h"
-#include "app/write_failure.h"
+#include "common/app_context.h"
+#include "common/file_dialogs.h"
+#include "common/write_failure.h"
 #include "io/text_file.h"
 #include "project/file_caption.h"
 #include "project/project_writer.h"

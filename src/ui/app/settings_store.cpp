@@ -1,9 +1,9 @@
 #include "app/settings_store.h"
 
-#include "app/app_context.h"
 #include "app/frm_mdi.h"
-#include "app/message_box.h"
 #include "app/settings.h"
+#include "common/app_context.h"
+#include "common/message_box.h"
 
 #include <QLocale>
 

@@ -4,10 +4,10 @@
 
 #include "app/frm_mdi.h"
 #include "app/page_host.h"
-#include "app/tool_windows.h"
 #include "canvas/page_view.h"
 #include "canvas/screen_geometry.h"
 #include "canvas/zoom_grid.h"
+#include "common/tool_windows.h"
 
 #include <QKeyEvent>
 #include <QMenu>

@@ -1,5 +1,5 @@
 // The shared operations of app_context.h that act on the main window.
-#include "app/app_context.h"
+#include "common/app_context.h"
 
 #include "app/frm_mdi.h"
 

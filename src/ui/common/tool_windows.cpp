@@ -1,8 +1,8 @@
-#include "app/tool_windows.h"
+#include "common/tool_windows.h"
 
-#include "app/app_context.h"
 #include "app/frm_mdi.h"
-#include "app/tool_window_keys.h"
+#include "common/app_context.h"
+#include "common/tool_window_keys.h"
 
 #include <QEvent>
 #include <QMdiArea>

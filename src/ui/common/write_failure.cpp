@@ -1,8 +1,8 @@
-#include "app/write_failure.h"
+#include "common/write_failure.h"
 
-#include "app/app_context.h"
 #include "app/frm_mdi.h"
-#include "app/message_box.h"
+#include "common/app_context.h"
+#include "common/message_box.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,8 +1,8 @@
-#include "model/tool_window.h"
+#include "common/tool_window.h"
 
-#include "app/app_context.h"
-#include "app/tool_windows.h"
 #include "canvas/page_view.h"
+#include "common/app_context.h"
+#include "common/tool_windows.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
