@@ -1,9 +1,13 @@
-// The shared operations of app_context.h that act on the main window.
+// The shared operations of app_context.h: each asks the main window through its services, and
+// does nothing while there is no main window yet.
 #include "common/app_context.h"
 
-#include "app/frm_mdi.h"
-
 namespace vellumo {
+
+QWidget* MainWindowWidget(const AppContext& app)
+{
+    return app.MainWindow != nullptr ? &app.MainWindow->AsWidget() : nullptr;
+}
 
 void DisableMainMenus(AppContext& app)
 {
@@ -29,6 +33,25 @@ void RefreshCanvas(AppContext& app)
 bool SaveEnabled(const AppContext& app)
 {
     return app.MainWindow != nullptr && app.MainWindow->SaveEnabled();
+}
+
+bool SaveProject(AppContext& app)
+{
+    return app.MainWindow != nullptr && app.MainWindow->SaveProjectNow();
+}
+
+void PreviewPageInBrowser(AppContext& app)
+{
+    if (app.MainWindow != nullptr) {
+        app.MainWindow->PreviewInBrowser();
+    }
+}
+
+void ShowHelp(AppContext& app, const QString& pageName)
+{
+    if (app.MainWindow != nullptr) {
+        app.MainWindow->ShowHelpPage(pageName);
+    }
 }
 
 }  // namespace vellumo

@@ -1,6 +1,5 @@
 #include "common/write_failure.h"
 
-#include "app/frm_mdi.h"
 #include "common/app_context.h"
 #include "common/message_box.h"
 
@@ -15,7 +14,7 @@ QString WriteFailureText(const QString& path, const QString& reason)
 
 void ShowWriteFailure(AppContext& app, const QString& path, const QString& reason)
 {
-    ShowMessage(app.MainWindow, kWriteFailedTitle, WriteFailureText(path, reason),
+    ShowMessage(MainWindowWidget(app), kWriteFailedTitle, WriteFailureText(path, reason),
                 MessageIcon::Error);
 }
 

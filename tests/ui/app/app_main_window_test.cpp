@@ -398,6 +398,23 @@ class MainWindowTest : public QObject {
         Settle();
         QVERIFY(FindToolWindow(program.App(), u"FrmOther") == nullptr);
     }
+
+    void toolWindowsAreFoundAndClosedByTheirClass()
+    {
+        TestProgram program;
+        auto* label = new QLabel;
+        ShowToolWindow(program.App(), new QWidget, 0, 0);
+        QMdiSubWindow* frame = ShowToolWindow(program.App(), label, 0, 0);
+        QCOMPARE(FindToolWindow<QLabel>(program.App()), label);
+        QCOMPARE(ToolWindowFrame(*label), frame);
+        QVERIFY(FindToolWindow<QPushButton>(program.App()) == nullptr);
+
+        CloseToolWindow<QPushButton>(program.App());
+        CloseToolWindow<QLabel>(program.App());
+        Settle();
+        QVERIFY(FindToolWindow<QLabel>(program.App()) == nullptr);
+        QVERIFY(FindToolWindow<QWidget>(program.App()) != nullptr);
+    }
 };
 
 int main(int argc, char** argv)
