@@ -1,9 +1,9 @@
 // Start-up of the desktop program to an idle main window, with the splash and start-up waits
 // set aside, beside a bare Qt main window shown the same way.
 #include "app/desktop_program.h"
-#include "app/message_box.h"
-#include "app/waits.h"
 #include "canvas/web_fonts.h"
+#include "common/message_box.h"
+#include "common/waits.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,10 +2,10 @@
 // shared context and the main window, plus the lock that tells a second instance.
 #pragma once
 
-#include "app/app_context.h"
 #include "app/frm_mdi.h"
 #include "app/instance_lock.h"
 #include "canvas/canvas_model.h"
+#include "common/app_context.h"
 #include "model/page_document.h"
 #include "model/run_state.h"
 

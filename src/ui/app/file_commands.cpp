@@ -1,16 +1,16 @@
 #include "app/file_commands.h"
 
-#include "app/app_context.h"
 #include "app/command_flow.h"
-#include "app/file_dialogs.h"
 #include "app/frm_mdi.h"
-#include "app/message_box.h"
 #include "app/save_questions.h"
-#include "app/tool_windows.h"
 #include "canvas/box_creation.h"
 #include "canvas/page_rebuild.h"
 #include "canvas/page_view.h"
 #include "canvas/zoom_grid.h"
+#include "common/app_context.h"
+#include "common/file_dialogs.h"
+#include "common/message_box.h"
+#include "common/tool_windows.h"
 #include "model/box_commands.h"
 #include "model/page_rules.h"
 #include "project/file_caption.h"
@@ -31,7 +31,7 @@ const QStringList kClosedByOpen{u"FrmLink"_s,       u"FrmScroll"_s, u"FrmPageSiz
 
 void SetSave(AppContext& app, bool enabled)
 {
-    app.MainWindow->SetSaveEnabled(enabled);
+    MainWindowOf(app).SetSaveEnabled(enabled);
 }
 
 // Closing the box preview window ends box-preview mode.
@@ -69,7 +69,7 @@ void AnswerSaveQuestion(AppContext& app, QuestionAnswer answer, bool saveWasEnab
         }
         return;
     }
-    app.MainWindow->SetClearExampleEnabled(false);
+    MainWindowOf(app).SetClearExampleEnabled(false);
     run.PasteAvailable = kFalse;
     if (run.OpenAfterPrompt == kTrue) {
         ReadProject(app);
@@ -106,7 +106,7 @@ QString ProjectPathToRead(AppContext& app, bool& examplePage)
         run.CommandLineOpen = kFalse;
         chosen = run.LastOpenPath;
     } else {
-        chosen = AskForFileName(app.MainWindow, ProjectOpenRequest(run.LastOpenPath));
+        chosen = AskForFileName(MainWindowWidget(app), ProjectOpenRequest(run.LastOpenPath));
     }
     return WithoutSurroundingQuotes(chosen);
 }
@@ -133,7 +133,7 @@ void NewCommand(AppContext& app)
     CloseToolWindows(app, kClosedByNew);
     RunState& run = app.Run;
     const bool saveWasEnabled = SaveEnabled(app);
-    app.MainWindow->SetClearExampleEnabled(false);
+    MainWindowOf(app).SetClearExampleEnabled(false);
     SetSave(app, false);
     run.PasteAvailable = kFalse;
     run.OpenAfterPrompt = kFalse;
@@ -167,14 +167,14 @@ void OpenCommand(AppContext& app)
 void ExamplePageCommand(AppContext& app)
 {
     app.Run.ExamplePending = kTrue;
-    app.MainWindow->SetClearExampleEnabled(true);
+    MainWindowOf(app).SetClearExampleEnabled(true);
     OpenCommand(app);
 }
 
 void ClearExamplePageCommand(AppContext& app)
 {
     NewCommand(app);
-    app.MainWindow->SetClearExampleEnabled(false);
+    MainWindowOf(app).SetClearExampleEnabled(false);
 }
 
 void ReadProject(AppContext& app)
@@ -201,7 +201,7 @@ void ReadProject(AppContext& app)
     const ProjectReadResult result = ReadProjectFile(app.Doc, run, path, app.ProgramFolder);
     if (!result.Accepted) {
         EndBoxPreview(app);
-        ShowMessage(app.MainWindow, result.ErrorTitle, result.ErrorText, MessageIcon::Error);
+        ShowMessage(MainWindowWidget(app), result.ErrorTitle, result.ErrorText, MessageIcon::Error);
         LeaveNewPageWithoutFile(app);
         return;
     }
@@ -211,7 +211,8 @@ void ReadProject(AppContext& app)
     } else {
         SetSave(app, true);
     }
-    RebuildPageView(app.Doc, run, app.Canvas, app.ProgramFolder, app.View->PictureLoader());
+    RebuildPageView(app.Doc, run, app.Canvas, app.ProgramFolder,
+                    MainWindowOf(app).Page().PictureLoader());
     LayoutGrid(app.Doc, run, app.Canvas);
     // The margin lines of the page that was read, not of the one before.
     PlaceMarginLines(app.Doc, run, app.Canvas);

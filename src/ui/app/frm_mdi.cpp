@@ -1,15 +1,15 @@
 #include "app/frm_mdi.h"
 
-#include "app/app_context.h"
 #include "app/file_commands.h"
 #include "app/frm_splash.h"
 #include "app/outward_links.h"
 #include "app/page_host.h"
 #include "app/program_icon.h"
 #include "app/startup.h"
-#include "app/tool_windows.h"
 #include "canvas/page_view.h"
 #include "canvas/zoom_grid.h"
+#include "common/app_context.h"
+#include "common/tool_windows.h"
 #include "generate/save_html.h"
 #include "model/box_commands.h"
 

@@ -1,9 +1,11 @@
 // The main window FrmMDI: the menu bar, the MDI area that holds every tool window, and the
-// page view at the bottom of it. The caption is always the run state's main caption.
+// page view at the bottom of it. The caption is always the run state's main caption. The other
+// windows reach it only through the MainWindowServices of the AppContext.
 #pragma once
 
 #include "app/main_menus.h"
 #include "canvas/canvas_events.h"
+#include "common/main_window_services.h"
 
 #include <QMainWindow>
 
@@ -15,28 +17,35 @@ struct AppContext;
 class PageHost;
 class PageView;
 
-class FrmMDI : public QMainWindow {
+class FrmMDI : public QMainWindow, public MainWindowServices {
     Q_OBJECT
 
   public:
     explicit FrmMDI(AppContext& app);
 
-    QMdiArea& MdiArea() const { return *mdi_; }
+    QMdiArea& MdiArea() const override { return *mdi_; }
     PageView& Page() const { return *view_; }
     const MainMenus& Menus() const { return menus_; }
+    QWidget& AsWidget() override { return *this; }
 
     // The fifteen menus and the canvas together.
-    void SetMainMenusEnabled(bool enabled);
+    void SetMainMenusEnabled(bool enabled) override;
     bool MainMenusEnabled() const;
 
     // "S&ave": enabled exactly while the page has a file of its own.
     void SetSaveEnabled(bool enabled);
-    bool SaveEnabled() const;
+    bool SaveEnabled() const override;
     void SetClearExampleEnabled(bool enabled);
+
+    // The commands the tool windows start.
+    void RunSaveCommand() override;
+    bool SaveProjectNow() override;
+    void PreviewInBrowser() override;
+    void ShowHelpPage(const QString& pageName) override;
 
     // After the document or the canvas model changed: the view anchored and repainted, the
     // caption and the List entries brought up to date.
-    void Refresh();
+    void Refresh() override;
     // The first layout at start-up anchors the view 350 twips from the right edge and shows it.
     void ShowPageViewAtStartup();
     // The List entries follow whether boxes, classes and image boxes exist.
@@ -61,5 +70,8 @@ class FrmMDI : public QMainWindow {
     PageHost* host_;
     bool startupLayoutDone_ = false;
 };
+
+// The main window behind the services of the context, for the main window's own commands.
+FrmMDI& MainWindowOf(const AppContext& app);
 
 }  // namespace vellumo

@@ -1,7 +1,7 @@
 #include "app/frm_save_ind.h"
 
-#include "app/app_context.h"
-#include "app/waits.h"
+#include "common/app_context.h"
+#include "common/waits.h"
 
 #include <QKeyEvent>
 #include <QMdiSubWindow>

@@ -1,10 +1,10 @@
 #include "app/frm_splash.h"
 
-#include "app/app_context.h"
 #include "app/command_flow.h"
 #include "app/outward_links.h"
-#include "app/tool_windows.h"
-#include "app/waits.h"
+#include "common/app_context.h"
+#include "common/tool_windows.h"
+#include "common/waits.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -139,8 +139,7 @@ void ShowAbout(AppContext& app)
 {
     // There is one splash window: About again brings the open one forward, so that the one
     // click the user expects closes it.
-    QMdiSubWindow* open = FindToolWindow(app, u"FrmSplash");
-    auto* splash = open != nullptr ? qobject_cast<FrmSplash*>(open->widget()) : nullptr;
+    auto* splash = FindToolWindow<FrmSplash>(app);
     ShowSplash(app, splash != nullptr ? splash : new FrmSplash(app), 500, 600);
 }
 

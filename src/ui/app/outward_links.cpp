@@ -1,7 +1,7 @@
 #include "app/outward_links.h"
 
-#include "app/app_context.h"
-#include "app/write_failure.h"
+#include "common/app_context.h"
+#include "common/write_failure.h"
 #include "generate/output_files.h"
 
 #include <QDesktopServices>
@@ -38,7 +38,7 @@ QString HelpPagePath(const QString& programFolder, const QString& pageName)
     return programFolder + u'/' + pageName + u".html"_s;
 }
 
-void ShowHelp(AppContext& app, const QString& pageName)
+void OpenHelpPage(AppContext& app, const QString& pageName)
 {
     app.Run.HelpPage = pageName;
     OpenDocument(QUrl::fromLocalFile(HelpPagePath(app.ProgramFolder, pageName)));
@@ -49,7 +49,7 @@ void OpenMakerSite()
     OpenDocument(QUrl(kMakerSiteAddress));
 }
 
-void PreviewPageInBrowser(AppContext& app)
+void OpenPagePreview(AppContext& app)
 {
     QString written;
     const WriteResult result = PreviewPage(app.Doc, app.Run, app.PreviewFolder, &written);

@@ -26,4 +26,11 @@ QString HelpPagePath(const QString& programFolder, const QString& pageName);
 
 void OpenMakerSite();
 
+// The help page pageName of the program folder, remembered as the run state's help page.
+void OpenHelpPage(AppContext& app, const QString& pageName);
+
+// The whole page written as output.html and opened in the browser (a box preview only rewrites
+// its file). A write that fails is shown instead.
+void OpenPagePreview(AppContext& app);
+
 }  // namespace vellumo

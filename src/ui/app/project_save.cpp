@@ -1,11 +1,11 @@
 // SaveProject: a plain save of the page's own file behind the progress window, or a save under
 // a name chosen in the save dialog. A write that fails is shown and changes nothing.
-#include "app/app_context.h"
 #include "app/file_commands.h"
-#include "app/file_dialogs.h"
 #include "app/frm_mdi.h"
 #include "app/frm_save_ind.h"
-#include "app/write_failure.h"
+#include "common/app_context.h"
+#include "common/file_dialogs.h"
+#include "common/write_failure.h"
 #include "io/text_file.h"
 #include "project/file_caption.h"
 #include "project/project_writer.h"
@@ -26,13 +26,13 @@ SaveOutcome SaveProjectWithOutcome(AppContext& app)
         bytes = ProjectFileBytes(app.Doc);
         RunSaveIndicator(app);
     } else {
-        path = AskForFileName(app.MainWindow, ProjectSaveRequest(run.CurrentFilePath));
+        path = AskForFileName(MainWindowWidget(app), ProjectSaveRequest(run.CurrentFilePath));
         if (path.isEmpty()) {
             return SaveOutcome::Cancelled;
         }
         run.CurrentFilePath = path;
         SetFileCaption(run, path);
-        app.MainWindow->setWindowTitle(run.MainCaption());
+        MainWindowOf(app).setWindowTitle(run.MainCaption());
         bytes = ProjectFileBytes(app.Doc);
     }
     const WriteResult written = WriteFileAtomically(path, bytes);
@@ -40,23 +40,18 @@ SaveOutcome SaveProjectWithOutcome(AppContext& app)
         if (run.CurrentFilePath == path) {
             run.CurrentFilePath = previousPath;
             run.CaptionBase = previousCaption;
-            app.MainWindow->setWindowTitle(run.MainCaption());
+            MainWindowOf(app).setWindowTitle(run.MainCaption());
         }
         ShowWriteFailure(app, path, written.Error);
         return SaveOutcome::Failed;
     }
     // Unless a New or an Open during the indicator gave the page another file (or none).
     if (run.CurrentFilePath == path) {
-        app.MainWindow->SetSaveEnabled(true);
+        MainWindowOf(app).SetSaveEnabled(true);
         // Saved under a name of its own, the example page has become the user's page.
         run.ExampleOpen = kFalse;
     }
     return SaveOutcome::Saved;
-}
-
-bool SaveProject(AppContext& app)
-{
-    return SaveProjectWithOutcome(app) == SaveOutcome::Saved;
 }
 
 void SaveCommand(AppContext& app)

@@ -2,7 +2,7 @@
 // before the program closes. While one is open the main menus and the canvas are disabled.
 #pragma once
 
-#include "model/tool_window.h"
+#include "common/tool_window.h"
 
 class QLabel;
 

@@ -1,9 +1,8 @@
 #include "app/settings_store.h"
 
-#include "app/app_context.h"
-#include "app/frm_mdi.h"
-#include "app/message_box.h"
 #include "app/settings.h"
+#include "common/app_context.h"
+#include "common/message_box.h"
 
 #include <QLocale>
 
@@ -39,7 +38,7 @@ bool WriteSettingsAtExit(AppContext& app)
     if (store->status() == QSettings::NoError) {
         return true;
     }
-    ShowMessage(app.MainWindow, kSettingsFailedTitle,
+    ShowMessage(MainWindowWidget(app), kSettingsFailedTitle,
                 u"Vellumo DTP could not store its settings in\r\n"_s + store->fileName() +
                     u"\r\n\r\n"_s + ReasonFor(store->status()),
                 MessageIcon::Error);

@@ -1,20 +1,20 @@
 #include "app/startup.h"
 
-#include "app/app_context.h"
 #include "app/command_flow.h"
 #include "app/file_association.h"
 #include "app/file_commands.h"
 #include "app/frm_mdi.h"
 #include "app/frm_splash.h"
-#include "app/message_box.h"
 #include "app/save_questions.h"
 #include "app/settings.h"
 #include "app/settings_store.h"
-#include "app/tool_windows.h"
-#include "app/waits.h"
 #include "canvas/box_creation.h"
 #include "canvas/page_view.h"
 #include "canvas/zoom_grid.h"
+#include "common/app_context.h"
+#include "common/message_box.h"
+#include "common/tool_windows.h"
+#include "common/waits.h"
 #include "model/page_rules.h"
 
 #include <QAction>
@@ -40,7 +40,7 @@ void CheckDisplay(AppContext& app)
     }
     if (const auto warning =
             DisplayResolutionWarning(screen->size().width(), screen->size().height())) {
-        ShowMessage(app.MainWindow, warning->Title, warning->Text, MessageIcon::Warning);
+        ShowMessage(MainWindowWidget(app), warning->Title, warning->Text, MessageIcon::Warning);
     }
 }
 
@@ -53,8 +53,8 @@ void LayOutFirstPage(AppContext& app)
     ResetCanvas(doc, run, app.Canvas);
     ApplyPageSize(doc, run, app.Canvas);
     LayoutGrid(doc, run, app.Canvas);
-    ApplyZoom(doc, run, app.Canvas, app.View->PictureLoader());
-    app.MainWindow->ShowPageViewAtStartup();
+    ApplyZoom(doc, run, app.Canvas, MainWindowOf(app).Page().PictureLoader());
+    MainWindowOf(app).ShowPageViewAtStartup();
     // The page of a freshly started program. A project named on the command line is read after
     // this and replaces the whole page, so nothing set here may be applied after that read:
     // a page saved in IE5 compatibility mode keeps it, however it was opened.
@@ -74,7 +74,7 @@ void OpenCommandLineProject(AppContext& app, const QString& commandLine)
 void CloseMainWindowNow(AppContext& app)
 {
     app.Run.QuitConfirmed = kTrue;
-    app.MainWindow->close();
+    MainWindowOf(app).close();
 }
 
 void AnswerQueryQuit(AppContext& app, QuestionAnswer answer)
@@ -96,8 +96,8 @@ void AnswerQueryQuit(AppContext& app, QuestionAnswer answer)
 
 void AskToQuit(AppContext& app)
 {
-    if (QMdiSubWindow* open = FindToolWindow(app, u"FrmQueryQuit")) {
-        open->raise();
+    if (auto* open = FindToolWindow<FrmQueryQuit>(app)) {
+        ToolWindowFrame(*open)->raise();
         return;
     }
     auto* window = new FrmQueryQuit(app);
@@ -115,7 +115,7 @@ QString CommandLineOf(const QStringList& arguments)
 
 bool StartProgram(AppContext& app, bool firstInstance, const QString& commandLine)
 {
-    FrmMDI& window = *app.MainWindow;
+    FrmMDI& window = MainWindowOf(app);
     RunState& run = app.Run;
     window.SetSaveEnabled(false);
     window.SetClearExampleEnabled(false);
@@ -174,7 +174,7 @@ bool QueryClose(AppContext& app)
 
 void Shutdown(AppContext& app)
 {
-    CloseToolWindows(app, {u"FrmSplash"_s});
+    CloseToolWindow<FrmSplash>(app);
     WriteSettingsAtExit(app);
 }
 

@@ -1,6 +1,6 @@
 #include "generate/frm_decision.h"
 
-#include "app/app_context.h"
+#include "common/app_context.h"
 #include "generate/save_html.h"
 
 #include <QCheckBox>

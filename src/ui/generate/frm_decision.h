@@ -2,7 +2,7 @@
 // whether image sources use the web server image path.
 #pragma once
 
-#include "model/tool_window.h"
+#include "common/tool_window.h"
 
 namespace vellumo {
 

@@ -1,11 +1,11 @@
 #include "generate/save_html.h"
 
-#include "app/app_context.h"
-#include "app/file_dialogs.h"
-#include "app/write_failure.h"
+#include "common/app_context.h"
+#include "common/file_dialogs.h"
+#include "common/tool_window.h"
+#include "common/write_failure.h"
 #include "generate/frm_decision.h"
 #include "generate/output_files.h"
-#include "model/tool_window.h"
 
 using namespace Qt::Literals::StringLiterals;
 

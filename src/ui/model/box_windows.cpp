@@ -1,8 +1,8 @@
 #include "model/box_windows.h"
 
-#include "app/app_context.h"
+#include "common/app_context.h"
+#include "common/tool_window.h"
 #include "model/box_commands.h"
-#include "model/tool_window.h"
 
 #include <QPointer>
 

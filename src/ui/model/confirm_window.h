@@ -2,7 +2,7 @@
 // confirmations.
 #pragma once
 
-#include "model/tool_window.h"
+#include "common/tool_window.h"
 
 namespace vellumo {
 

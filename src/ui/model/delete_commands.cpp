@@ -1,6 +1,6 @@
-#include "app/app_context.h"
 #include "canvas/box_creation.h"
 #include "canvas/canvas_keys.h"
+#include "common/app_context.h"
 #include "model/box_commands.h"
 #include "model/box_deletion.h"
 #include "model/box_dialog_hook.h"

@@ -1,6 +1,6 @@
 #include "model/frm_name.h"
 
-#include "app/app_context.h"
+#include "common/app_context.h"
 #include "model/page_rules.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,7 +1,7 @@
 #include "model/frm_popup_image.h"
 
-#include "app/app_context.h"
 #include "app/popup_menus.h"
+#include "common/app_context.h"
 #include "model/box_commands.h"
 #include "model/box_dialog_hook.h"
 

@@ -1,8 +1,8 @@
 #include "model/frm_popup_text.h"
 
-#include "app/app_context.h"
 #include "app/popup_menus.h"
 #include "canvas/focused_box.h"
+#include "common/app_context.h"
 #include "model/box_commands.h"
 #include "model/box_dialog_hook.h"
 

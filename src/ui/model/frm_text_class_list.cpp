@@ -1,8 +1,8 @@
 #include "model/frm_text_class_list.h"
 
-#include "app/app_context.h"
 #include "canvas/canvas_items.h"
 #include "canvas/canvas_layout.h"
+#include "common/app_context.h"
 #include "model/box_deletion.h"
 #include "model/box_dialog_hook.h"
 #include "model/page_rules.h"

@@ -1,6 +1,6 @@
 // The List entries of the "T&ext Box", "Text &Class" and "&Image Box " menus.
-#include "app/app_context.h"
 #include "canvas/canvas_items.h"
+#include "common/app_context.h"
 #include "model/box_commands.h"
 #include "model/box_dialog_hook.h"
 #include "model/box_windows.h"

@@ -2,8 +2,8 @@
 // double click), "&Delete" and "&Close" (also Escape).
 #pragma once
 
+#include "common/tool_window.h"
 #include "model/slot_list.h"
-#include "model/tool_window.h"
 
 class QListWidget;
 

@@ -1,7 +1,7 @@
 #include "model/name_window.h"
 
-#include "app/app_context.h"
-#include "app/message_box.h"
+#include "common/app_context.h"
+#include "common/message_box.h"
 #include "model/box_dialog_hook.h"
 
 #include <QApplication>

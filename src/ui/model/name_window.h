@@ -3,8 +3,8 @@
 // forms.
 #pragma once
 
+#include "common/tool_window.h"
 #include "model/slots.h"
-#include "model/tool_window.h"
 
 class QLineEdit;
 

@@ -1,13 +1,13 @@
 // New text box, new text class, new image box.
-#include "app/app_context.h"
-#include "app/message_box.h"
 #include "canvas/box_creation.h"
 #include "canvas/focused_box.h"
+#include "common/app_context.h"
+#include "common/message_box.h"
+#include "common/tool_window.h"
 #include "model/box_commands.h"
 #include "model/box_dialog_hook.h"
 #include "model/box_windows.h"
 #include "model/slots.h"
-#include "model/tool_window.h"
 
 using namespace Qt::Literals::StringLiterals;
 

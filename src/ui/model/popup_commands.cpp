@@ -1,5 +1,5 @@
 // The canvas opens the box popup menus after a right release over a box.
-#include "app/app_context.h"
+#include "common/app_context.h"
 #include "model/box_commands.h"
 #include "model/box_windows.h"
 #include "model/frm_popup_image.h"

@@ -1,9 +1,9 @@
 #include "model/popup_panel.h"
 
-#include "app/app_context.h"
 #include "app/popup_menus.h"
 #include "canvas/canvas_items.h"
 #include "canvas/page_view.h"
+#include "common/app_context.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "canvas/canvas_model.h"
-#include "model/tool_window.h"
+#include "common/tool_window.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 // The "&Name" buttons of the property dialogs open the naming windows.
-#include "app/app_context.h"
 #include "canvas/canvas_model.h"
+#include "common/app_context.h"
 #include "model/box_commands.h"
 #include "model/box_windows.h"
 #include "model/frm_name.h"

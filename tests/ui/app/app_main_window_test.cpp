@@ -4,10 +4,10 @@
 
 #include "app/frm_mdi.h"
 #include "app/page_host.h"
-#include "app/tool_windows.h"
 #include "canvas/page_view.h"
 #include "canvas/screen_geometry.h"
 #include "canvas/zoom_grid.h"
+#include "common/tool_windows.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -397,6 +397,23 @@ class MainWindowTest : public QObject {
         CloseToolWindows(program.App(), {u"FrmOther"_s, u"FrmMissing"_s});
         Settle();
         QVERIFY(FindToolWindow(program.App(), u"FrmOther") == nullptr);
+    }
+
+    void toolWindowsAreFoundAndClosedByTheirClass()
+    {
+        TestProgram program;
+        auto* label = new QLabel;
+        ShowToolWindow(program.App(), new QWidget, 0, 0);
+        QMdiSubWindow* frame = ShowToolWindow(program.App(), label, 0, 0);
+        QCOMPARE(FindToolWindow<QLabel>(program.App()), label);
+        QCOMPARE(ToolWindowFrame(*label), frame);
+        QVERIFY(FindToolWindow<QPushButton>(program.App()) == nullptr);
+
+        CloseToolWindow<QPushButton>(program.App());
+        CloseToolWindow<QLabel>(program.App());
+        Settle();
+        QVERIFY(FindToolWindow<QLabel>(program.App()) == nullptr);
+        QVERIFY(FindToolWindow<QWidget>(program.App()) != nullptr);
     }
 };
 

@@ -3,12 +3,12 @@
 // open, and the program itself in a fresh state for each test.
 #pragma once
 
-#include "app/app_context.h"
 #include "app/desktop_program.h"
-#include "app/file_dialogs.h"
-#include "app/message_box.h"
 #include "app/outward_links.h"
-#include "app/waits.h"
+#include "common/app_context.h"
+#include "common/file_dialogs.h"
+#include "common/message_box.h"
+#include "common/waits.h"
 #include "model/page_rules.h"
 #include "project/project_writer.h"
 

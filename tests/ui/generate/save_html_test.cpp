@@ -2,8 +2,8 @@
 // land in the chosen file, and a failed write shown to the user.
 #include "../model/test_app.h"
 
-#include "app/file_dialogs.h"
-#include "app/write_failure.h"
+#include "common/file_dialogs.h"
+#include "common/write_failure.h"
 #include "generate/output_files.h"
 #include "generate/save_html.h"
 

@@ -2,10 +2,10 @@
 // window tests; message boxes are recorded instead of shown.
 #pragma once
 
-#include "app/app_context.h"
 #include "app/frm_mdi.h"
-#include "app/message_box.h"
 #include "canvas/box_creation.h"
+#include "common/app_context.h"
+#include "common/message_box.h"
 #include "model/box_commands.h"
 #include "model/page_rules.h"
 

@@ -1,9 +1,8 @@
 // F1, Ctrl+S, F9 and F12 in the tool windows: each window passes its key presses here with
 // its name, and the table of the core says which of the keys that window answers.
-#include "app/app_context.h"
 #include "app/common_keys.h"
-#include "app/file_commands.h"
 #include "canvas/zoom_grid.h"
+#include "common/app_context.h"
 
 #include <QKeyEvent>
 
@@ -42,7 +41,9 @@ bool HandleCommonKeys(AppContext& app, const QKeyEvent& event, QStringView windo
         ShowHelp(app, u"mainhelp"_s);
         return true;
     case CommonCommand::Save:
-        SaveCommand(app);
+        if (app.MainWindow != nullptr) {
+            app.MainWindow->RunSaveCommand();
+        }
         return true;
     case CommonCommand::ToggleGrid:
         ToggleGrid(app.Doc, app.Run, app.Canvas);

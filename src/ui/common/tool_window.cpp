@@ -1,8 +1,7 @@
-#include "model/tool_window.h"
+#include "common/tool_window.h"
 
-#include "app/app_context.h"
-#include "app/tool_windows.h"
-#include "canvas/page_view.h"
+#include "common/app_context.h"
+#include "common/tool_windows.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,11 +9,6 @@
 #include <QPushButton>
 
 namespace vellumo {
-
-QWidget* MainWindowWidget(const AppContext& app)
-{
-    return app.View != nullptr ? app.View->window() : nullptr;
-}
 
 ToolWindow::ToolWindow(AppContext& app, const QString& windowName, MenuLock lock, QWidget* parent)
     : QWidget(parent), app_(app), lock_(lock)

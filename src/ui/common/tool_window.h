@@ -13,9 +13,6 @@ namespace vellumo {
 
 struct AppContext;
 
-// The main window as the parent of message boxes and file dialogs; nullptr before it exists.
-QWidget* MainWindowWidget(const AppContext& app);
-
 enum class MenuLock { None, WhileOpen };
 
 class ToolWindow : public QWidget {

@@ -1,8 +1,7 @@
-#include "app/tool_windows.h"
+#include "common/tool_windows.h"
 
-#include "app/app_context.h"
-#include "app/frm_mdi.h"
-#include "app/tool_window_keys.h"
+#include "common/app_context.h"
+#include "common/tool_window_keys.h"
 
 #include <QEvent>
 #include <QMdiArea>
@@ -84,16 +83,26 @@ QMdiSubWindow* ShowToolWindow(AppContext& app, QWidget* window, int topTwips, in
     return frame;
 }
 
-QMdiSubWindow* FindToolWindow(const AppContext& app, QStringView name)
+QList<QWidget*> OpenToolWindows(const AppContext& app)
 {
+    QList<QWidget*> open;
     if (app.MainWindow == nullptr) {
-        return nullptr;
+        return open;
     }
     for (QMdiSubWindow* frame : app.MainWindow->MdiArea().subWindowList()) {
         // A frame that was closed is hidden until it is deleted.
-        if (!frame->isHidden() && frame->widget() != nullptr &&
-            frame->widget()->objectName() == name) {
-            return frame;
+        if (!frame->isHidden() && frame->widget() != nullptr) {
+            open.append(frame->widget());
+        }
+    }
+    return open;
+}
+
+QMdiSubWindow* FindToolWindow(const AppContext& app, QStringView name)
+{
+    for (QWidget* window : OpenToolWindows(app)) {
+        if (window->objectName() == name) {
+            return ToolWindowFrame(*window);
         }
     }
     return nullptr;

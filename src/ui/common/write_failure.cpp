@@ -1,8 +1,7 @@
-#include "app/write_failure.h"
+#include "common/write_failure.h"
 
-#include "app/app_context.h"
-#include "app/frm_mdi.h"
-#include "app/message_box.h"
+#include "common/app_context.h"
+#include "common/message_box.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,7 +14,7 @@ QString WriteFailureText(const QString& path, const QString& reason)
 
 void ShowWriteFailure(AppContext& app, const QString& path, const QString& reason)
 {
-    ShowMessage(app.MainWindow, kWriteFailedTitle, WriteFailureText(path, reason),
+    ShowMessage(MainWindowWidget(app), kWriteFailedTitle, WriteFailureText(path, reason),
                 MessageIcon::Error);
 }
 

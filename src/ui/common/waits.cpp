@@ -1,4 +1,4 @@
-#include "app/waits.h"
+#include "common/waits.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

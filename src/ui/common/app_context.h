@@ -1,9 +1,10 @@
 // What every window of the desktop program works on: the one page document, the run state, the
-// canvas model and view, the folders, and the main window that holds them all. Windows read and
-// write the document directly; there is no change notification.
+// canvas model and view, the folders, and the services of the main window that holds them all.
+// Windows read and write the document directly; there is no change notification.
 #pragma once
 
 #include "canvas/canvas_model.h"
+#include "common/main_window_services.h"
 #include "model/page_document.h"
 #include "model/run_state.h"
 
@@ -16,18 +17,18 @@ class QMdiSubWindow;
 
 namespace vellumo {
 
-class FrmMDI;
-class PageView;
-
 struct AppContext {
     PageDocument& Doc;
     RunState& Run;
     CanvasModel& Canvas;
     QString ProgramFolder;  // read-only program files: help pages, example page
     QString PreviewFolder;  // where output.html and preview.html are written
-    FrmMDI* MainWindow = nullptr;
-    PageView* View = nullptr;
+    MainWindowServices* MainWindow = nullptr;
+    QWidget* View = nullptr;  // the page view, for the screen it is on and its position
 };
+
+// The main window as the parent of message boxes and file dialogs; nullptr before it exists.
+QWidget* MainWindowWidget(const AppContext& app);
 
 // The main menus and the canvas while a window that asks for a decision is open.
 void DisableMainMenus(AppContext& app);

@@ -1,4 +1,4 @@
-#include "app/tool_window_keys.h"
+#include "common/tool_window_keys.h"
 
 #include <QAbstractButton>
 #include <QAction>
