@@ -6,10 +6,15 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char* argv[])
 {
+    // A write past the file size limit then fails with a reason the program reports (and the
+    // previous file stays), instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Vellumo DTP"_s);
     QGuiApplication::setDesktopFileName(u"vellumo-dtp"_s);

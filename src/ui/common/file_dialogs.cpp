@@ -1,6 +1,6 @@
 #include "common/file_dialogs.h"
 
-#include "app/message_box.h"
+#include "common/message_box.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // the file saved before is still there, whole.
 #include "../app/app_test_support.h"
 
-#include "app/write_failure.h"
+#include "common/write_failure.h"
 
 #include "../../faults/file_size_limit.h"
 
