@@ -10,6 +10,7 @@
 #include "canvas/zoom_grid.h"
 #include "common/app_context.h"
 #include "common/tool_windows.h"
+#include "dialogs/dialog_links.h"
 #include "generate/save_html.h"
 #include "model/box_commands.h"
 
@@ -71,8 +72,13 @@ void FrmMDI::ConnectBoxCommands()
 
 void FrmMDI::ConnectPageCommands()
 {
-    // Page Setup, Text Editor, Background, Link Style, Scrollbars, Box Preview and Style Sheet
-    // open windows that are not part of the program yet; their entries stand ready.
+    connect(menus_.PageSetup, &QAction::triggered, this, [this] { OpenPageSetup(app_); });
+    connect(menus_.Background, &QAction::triggered, this,
+            [this] { OpenBackgroundDialog(app_); });
+    connect(menus_.LinkStyle, &QAction::triggered, this, [this] { OpenLinkStyleDialog(app_); });
+    connect(menus_.Scroll, &QAction::triggered, this, [this] { OpenScrollbarDialog(app_); });
+    // Text Editor, Box Preview and Style Sheet open windows that are not part of the program
+    // yet; their entries stand ready.
     connect(menus_.Preview, &QAction::triggered, this, [this] {
         // A box preview ends with its window, so this always previews the whole page.
         CloseToolWindows(app_, {u"frmBrowser"_s});
@@ -123,14 +129,18 @@ void FrmMDI::CarryOut(const CanvasFollowUp& followUp)
         closing << u"FrmPopupText"_s;
     }
     CloseToolWindows(app_, closing);
-    // Opening and loading the property dialogs, the font chooser, the text editor and the box
-    // preview come with those windows.
+    CarryOutTextDialogFollowUps(app_, followUp);
+    CarryOutImageDialogFollowUps(app_, followUp);
     if (followUp.ShowTextPopup) {
         ShowTextPopup(app_);
     }
     if (followUp.ShowImagePopup) {
         ShowImagePopup(app_);
     }
+    if (followUp.SyncFontChooser) {
+        SyncFontChooser(app_);
+    }
+    // The text editor and the box preview come with those windows.
     if (followUp.PreviewPage) {
         PreviewPageInBrowser(app_);
     }

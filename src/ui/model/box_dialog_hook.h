@@ -1,7 +1,7 @@
 // Where the box windows meet the windows that edit a box: the text box and text class dialog
 // (FrmText), the image box dialog (FrmImage) and the windows opened from them or beside them
-// (font and border style choosers, box preview, text editor). Those windows arrive later; until
-// then this one hook is where they are opened, loaded and closed, and it does nothing.
+// (font and border style choosers, box preview, text editor). The box windows tell this one hook
+// what happened; it passes the event on to the window that acts on it (dialogs/dialog_links.h).
 #pragma once
 
 namespace vellumo {
