@@ -11,6 +11,8 @@
 #include <limits>
 #include <optional>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace vellumo {
 namespace {
 
@@ -43,13 +45,6 @@ std::optional<std::int32_t> ParseWholeNumber(QStringView text, std::int32_t lowe
     return static_cast<std::int32_t>(value);
 }
 
-// Only a character reference can change a text on reading; most texts hold none and are taken
-// as they stand, which spares large stories a character-by-character copy.
-QString TextFromFile(QStringView raw)
-{
-    return UnescapeProjectText(raw);
-}
-
 // Takes the items of a file into the fields VisitProject names, in file order.
 class RecordReader {
   public:
@@ -58,8 +53,14 @@ class RecordReader {
     void Text(QString& field)
     {
         const ProjectToken token = tokens_.Next();
-        if (token.Kind != TokenKind::End) {
-            field = TextFromFile(token.Text);
+        if (token.Kind == TokenKind::End) {
+            return;
+        }
+        field = UnescapeProjectText(token.Text.toString());
+        // Only an unquoted item can hold a quote. It takes the form the writer gives a quote,
+        // so the text reads the same once saved again.
+        if (token.Kind == TokenKind::Plain) {
+            field.replace(u'"', u"&#34;"_s);
         }
     }
     void Int16(std::int16_t& field)
@@ -74,8 +75,15 @@ class RecordReader {
             field = *value;
         }
     }
-    // Content follows from ContentForFile once the whole file has been read.
-    void Story(TextItem& item) { Text(item.ContentForFile); }
+    // The story's file form has references of its own; Content follows from it once the
+    // whole file has been read.
+    void Story(TextItem& item)
+    {
+        const ProjectToken token = tokens_.Next();
+        if (token.Kind != TokenKind::End) {
+            item.ContentForFile = token.Text.toString();
+        }
+    }
     void PageHeight(float& field)
     {
         if (const auto value = NextNumber<std::int16_t>()) {

@@ -47,9 +47,16 @@ class RecordWriter {
     }
     void Int16(std::int16_t value) { Number(value); }
     void Int32(std::int32_t value) { Number(value); }
-    // The quote-free form is built from Content itself, so a ContentForFile that was not
-    // rebuilt after an edit can never lose text.
-    void Story(const TextItem& item) { Text(StoryToFileForm(item.Content)); }
+    // The file form is built from Content itself, so a ContentForFile that was not rebuilt
+    // after an edit can never lose text. It holds only characters the code page holds and no
+    // quote, and is written as it stands.
+    void Story(const TextItem& item)
+    {
+        Separate();
+        out_ += '"';
+        out_ += EncodeCp1252(StoryToFileForm(item.Content));
+        out_ += '"';
+    }
     void PageHeight(float height) { Number(PageHeightForFile(height)); }
     void Signature() { Text(kProjectSignature); }
     void UnusedText() { Text({}); }

@@ -111,6 +111,9 @@ TEST(ProjectReaderRoundTrip, StoriesSurviveExactly)
         u"\r\n,\r\n"_s,
         u"&#38; &#125; &#34; &amp; &#1046; &#"_s,
         u"&#38;#38;"_s,
+        u"&#38;amp;"_s,
+        u"&#8364; typed, \u20ac itself"_s,
+        u"&#937; typed, \u03a9 and \u2192 themselves, &#0937;"_s,
         u"&"_s,
         u"tab\there"_s,
     };
@@ -167,6 +170,57 @@ TEST(ProjectReaderRoundTrip, CharactersOutsideTheCodePageSurviveInEveryText)
     PageDocument expected = test::AsReadBack(saved, kProgramFolder);
     expected.TextItems[kClipboardSlot] = r.Doc.TextItems[kClipboardSlot];
     EXPECT_EQ(r.Doc, expected);
+}
+
+// The texts each hold what was typed, references included; a character the code page lacks
+// is stored as a reference and read back as itself.
+TEST(ProjectReaderRoundTrip, TypedReferencesSurviveInEveryText)
+{
+    const QString typed = u"&#34; &#38;amp; &#8364; &#937; &#0937; \u03a9 \u2192 &"_s;
+    PageDocument saved = NewPage();
+    saved.PageTitle = typed;
+    saved.WebImagePath = typed;
+    for (int i = 0; i < kSlotCount; ++i) {
+        ImageItem& image = saved.ImageItems[i];
+        image.Link = image.AltTag = saved.TextItems[i].Content = typed + QString::number(i);
+    }
+    Reading r(ProjectFileBytes(saved));
+    ASSERT_TRUE(r.Result.Accepted);
+    PageDocument expected = test::AsReadBack(saved, kProgramFolder);
+    expected.TextItems[kClipboardSlot] = r.Doc.TextItems[kClipboardSlot];
+    EXPECT_EQ(r.Doc, expected);
+}
+
+// A text other than a story cannot hold a double quote: it is stored as "&#34;", which reads
+// back as those characters (a page shows them as a quote), and from then on stays as it is.
+TEST(ProjectReaderRoundTrip, QuoteInOtherTextsBecomesAReference)
+{
+    PageDocument saved = NewPage();
+    saved.PageTitle = u"say \"hi\""_s;
+    saved.ImageItems[0].AltTag = u"a \"b\" c"_s;
+    const QByteArray bytes = ProjectFileBytes(saved);
+    Reading r(bytes);
+    ASSERT_TRUE(r.Result.Accepted);
+    EXPECT_EQ(r.Doc.PageTitle, u"say &#34;hi&#34;"_s);
+    EXPECT_EQ(r.Doc.ImageItems[0].AltTag, u"a &#34;b&#34; c"_s);
+    EXPECT_EQ(ProjectFileBytes(r.Doc), bytes);
+}
+
+// A file in the original format holds each text as typed (a story with "}}}" for its quotes):
+// a reference in it stays text, so it means in a page what it meant before.
+TEST(ProjectReaderRoundTrip, OlderFileTextsReadAsTyped)
+{
+    ItemGrid grid = test::SplitFile(NewPageBytes());
+    grid[10][0] = R"("Tom &#38;amp; Jerry &#8364;")";  // page title
+    grid[0][20] = R"("page.html?a=1&#38;b=2")";        // link
+    grid[0][21] = R"("a &#34;b&#34; c &#150;")";       // alt text
+    grid[0][23] = R"("<p title=}}}&#34;}}}>&#38;amp; &#937;</p>")";
+    Reading r(test::JoinFile(grid));
+    ASSERT_TRUE(r.Result.Accepted);
+    EXPECT_EQ(r.Doc.PageTitle, u"Tom &#38;amp; Jerry &#8364;"_s);
+    EXPECT_EQ(r.Doc.ImageItems[0].Link, u"page.html?a=1&#38;b=2"_s);
+    EXPECT_EQ(r.Doc.ImageItems[0].AltTag, u"a &#34;b&#34; c &#150;"_s);
+    EXPECT_EQ(r.Doc.TextItems[0].Content, u"<p title=\"&#34;\">&#38;amp; \u03a9</p>"_s);
 }
 
 TEST(ProjectReaderSlots, FreeGeometryMakesAFreeSlotAndClassesArePlaced)
@@ -267,9 +321,12 @@ TEST(ProjectReaderItems, UnquotedTextIsTakenAsItStands)
     ItemGrid grid = test::SplitFile(NewPageBytes());
     grid[0][0] = " Vellumo DTP V4 ";
     grid[2][30] = "Verdana";
+    grid[3][41] = R"(dou"ble")";  // a quote can only stand in an unquoted item
     Reading r(test::JoinFile(grid));
     ASSERT_TRUE(r.Result.Accepted);
     EXPECT_EQ(r.Doc.TextItems[2].FontFace, u"Verdana"_s);
+    EXPECT_EQ(r.Doc.TextItems[3].BorderStyle, u"dou&#34;ble&#34;"_s);
+    EXPECT_EQ(Reading(ProjectFileBytes(r.Doc)).Doc, r.Doc);
 }
 
 TEST(ProjectReaderItems, MissingClosingQuoteTakesTheRestOfTheFile)
