@@ -7,6 +7,9 @@
 #include "project/project_text.h"
 #include "project/project_tokenizer.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -127,7 +130,27 @@ ProjectReadResult Rejected()
     return {false, kProjectRejectedTitle, kProjectRejectedText};
 }
 
+// A file that could not be read leaves a new page, as a rejected one does.
+ProjectReadResult CannotOpen(PageDocument& doc, RunState& run, const QString& text)
+{
+    ResetPage(doc, run);
+    return {false, kProjectRejectedTitle, text};
+}
+
 }  // namespace
+
+QString ProjectUnreadableText(const QString& path, const QString& reason)
+{
+    return u"The file \"%1\" could not be opened: %2."_s.arg(QDir::toNativeSeparators(path),
+                                                             reason);
+}
+
+QString ProjectTooLargeText(const QString& path)
+{
+    return u"The file \"%1\" could not be opened: it is larger than %2 MB, the most a project "
+           u"file may hold."_s.arg(QDir::toNativeSeparators(path))
+               .arg(kMaxReadBytes / (1024 * 1024));
+}
 
 ProjectReadResult ReadProjectBytes(PageDocument& doc, RunState& run, QByteArrayView bytes,
                                    const QString& programFolder)
@@ -149,10 +172,14 @@ ProjectReadResult ReadProjectBytes(PageDocument& doc, RunState& run, QByteArrayV
 ProjectReadResult ReadProjectFile(PageDocument& doc, RunState& run, const QString& path,
                                   const QString& programFolder)
 {
-    // A file that cannot be opened or is too large reads as nothing, which has no signature.
+    if (const QFileInfo info(path); info.isFile() && info.size() > kMaxReadBytes) {
+        return CannotOpen(doc, run, ProjectTooLargeText(path));
+    }
     const ReadResult file = ReadWholeFile(path);
-    return ReadProjectBytes(doc, run, file.Ok() ? QByteArrayView(file.Bytes) : QByteArrayView(),
-                            programFolder);
+    if (!file.Ok()) {
+        return CannotOpen(doc, run, ProjectUnreadableText(path, file.Error));
+    }
+    return ReadProjectBytes(doc, run, file.Bytes, programFolder);
 }
 
 }  // namespace vellumo

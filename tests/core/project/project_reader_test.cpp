@@ -1,9 +1,11 @@
 #include "project/project_reader.h"
 
+#include "io/text_file.h"
 #include "project/project_writer.h"
 #include "project_test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -432,7 +434,7 @@ TEST(ProjectReaderRejection, EmptyAndRandomBytesAreRejected)
     }
 }
 
-TEST(ProjectReaderFiles, ReadsASavedFileAndRejectsAMissingOne)
+TEST(ProjectReaderFiles, ReadsASavedFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -446,13 +448,79 @@ TEST(ProjectReaderFiles, ReadsASavedFileAndRejectsAMissingOne)
     PageDocument expected = test::AsReadBack(saved, kProgramFolder);
     expected.TextItems[kClipboardSlot] = doc.TextItems[kClipboardSlot];
     EXPECT_EQ(doc, expected);
+}
 
-    const ProjectReadResult missing =
-        ReadProjectFile(doc, run, dir.filePath(u"missing.vel4"_s), kProgramFolder);
-    EXPECT_FALSE(missing.Accepted);
-    EXPECT_EQ(missing.ErrorTitle, u"File Cannot Be Opened"_s);
-    EXPECT_FALSE(PageHasItems(doc));
-    EXPECT_FALSE(ReadProjectFile(doc, run, dir.path(), kProgramFolder).Accepted);
+// Reads a file into a page that was in use, as the program does.
+struct FileReading {
+    PageDocument Doc = test::EveryFieldPage();
+    RunState Run;
+    ProjectReadResult Result;
+
+    explicit FileReading(const QString& path)
+    {
+        Run.TextBoxesExist = kTrue;
+        Result = ReadProjectFile(Doc, Run, path, kProgramFolder);
+    }
+    void ExpectNewPage() const
+    {
+        EXPECT_FALSE(Result.Accepted);
+        EXPECT_EQ(Result.ErrorTitle, u"File Cannot Be Opened"_s);
+        EXPECT_EQ(Doc, NewPageFrom(test::EveryFieldPage()));
+        EXPECT_EQ(Run.TextBoxesExist, kFalse);
+    }
+};
+
+// A file that can't be read says so with the system's reason; none of these is called a file
+// of the wrong kind. The paths through a file and a folder fail for any user, root included.
+TEST(ProjectReaderFiles, UnreadableFileSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString plainFile = dir.filePath(u"plain.txt"_s);
+    ASSERT_TRUE(WriteFileAtomically(plainFile, "plain").Ok());
+    const QString missing = dir.filePath(u"missing.vel4"_s);
+
+    for (const QString& path : {missing, dir.path(), plainFile + u"/page.vel4"_s}) {
+        SCOPED_TRACE(qPrintable(path));
+        QFile probe(path);
+        ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
+        FileReading r(path);
+        r.ExpectNewPage();
+        EXPECT_EQ(r.Result.ErrorText, ProjectUnreadableText(path, probe.errorString()));
+        EXPECT_TRUE(r.Result.ErrorText.contains(probe.errorString()));
+    }
+    EXPECT_EQ(FileReading(missing).Result.ErrorText,
+              u"The file \""_s + missing + u"\" could not be opened: No such file or directory."_s);
+}
+
+TEST(ProjectReaderFiles, FileOverTheSizeLimitSaysSo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"huge.vel4"_s);
+    QFile huge(path);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(kMaxReadBytes + 1));  // sparse: takes no room on the disk
+    huge.close();
+
+    FileReading r(path);
+    r.ExpectNewPage();
+    EXPECT_EQ(r.Result.ErrorText, u"The file \""_s + path +
+                                      u"\" could not be opened: it is larger than 256 MB, the "
+                                      u"most a project file may hold."_s);
+}
+
+// A file that opens but is no project keeps the message it always had.
+TEST(ProjectReaderFiles, FileOfAnotherKindIsRejectedAsBefore)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"notes.vel4"_s);
+    ASSERT_TRUE(WriteFileAtomically(path, "Some notes, not a page\r\n").Ok());
+    FileReading r(path);
+    r.ExpectNewPage();
+    EXPECT_EQ(r.Result.ErrorText,
+              u"This is not a Vellumo DTP Version 4 file, or it has become corrupted."_s);
 }
 
 }  // namespace
