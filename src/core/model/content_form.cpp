@@ -130,6 +130,7 @@ QString StoryFromFileForm(QString&& contentForFile)
         }
     }
     text.truncate(out - data);
+    text.squeeze();  // shrinks the buffer where it lies
     return text;
 }
 
@@ -137,6 +138,14 @@ void QouteRid(PageDocument& doc, int slot)
 {
     TextItem& item = doc.TextItems[slot];
     item.ContentForFile = StoryToFileForm(item.Content);
+}
+
+void TakeStoryFromFileForm(TextItem& item)
+{
+    if (!item.ContentForFile.isEmpty()) {
+        item.Content = StoryFromFileForm(std::move(item.ContentForFile));
+        item.ContentForFile = QString();
+    }
 }
 
 }  // namespace vellumo

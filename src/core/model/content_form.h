@@ -26,4 +26,10 @@ QString StoryFromFileForm(QString&& contentForFile);
 // Builds `ContentForFile` of the text slot from its `Content`.
 void QouteRid(PageDocument& doc, int slot);
 
+// Rebuilds `Content` from the file form held in `ContentForFile`, writing it over that form,
+// and leaves `ContentForFile` empty: the file form is built from `Content` whenever it is
+// needed, so a read page holds each story once. Does nothing when `ContentForFile` is empty,
+// so a story already taken stays as it is.
+void TakeStoryFromFileForm(TextItem& item);
+
 }  // namespace vellumo

@@ -1,6 +1,7 @@
 #include "project/project_reader.h"
 
 #include "io/codepage.h"
+#include "io/free_memory.h"
 #include "io/text_file.h"
 #include "model/page_rules.h"
 #include "project/project_layout.h"
@@ -20,12 +21,12 @@ namespace vellumo {
 namespace {
 
 // A whole number of an optional sign and decimal digits that lies within [lowest, highest].
-std::optional<std::int32_t> ParseWholeNumber(QStringView text, std::int32_t lowest,
+std::optional<std::int32_t> ParseWholeNumber(QByteArrayView text, std::int32_t lowest,
                                              std::int32_t highest)
 {
     qsizetype i = 0;
-    const bool negative = !text.isEmpty() && text[0] == u'-';
-    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) {
+    const bool negative = !text.isEmpty() && text[0] == '-';
+    if (!text.isEmpty() && (text[0] == '-' || text[0] == '+')) {
         ++i;
     }
     if (i == text.size()) {
@@ -35,11 +36,11 @@ std::optional<std::int32_t> ParseWholeNumber(QStringView text, std::int32_t lowe
     constexpr std::int64_t kBeyondAnyField = std::int64_t(1) << 32;
     std::int64_t magnitude = 0;
     for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9') {
+        const char c = text[i];
+        if (c < '0' || c > '9') {
             return std::nullopt;
         }
-        magnitude = std::min(magnitude * 10 + (c - u'0'), kBeyondAnyField);
+        magnitude = std::min(magnitude * 10 + (c - '0'), kBeyondAnyField);
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
     if (value < lowest || value > highest) {
@@ -51,7 +52,7 @@ std::optional<std::int32_t> ParseWholeNumber(QStringView text, std::int32_t lowe
 // Takes the items of a file into the fields VisitProject names, in file order.
 class RecordReader {
   public:
-    explicit RecordReader(QStringView text) : tokens_(text) {}
+    explicit RecordReader(QByteArrayView bytes) : tokens_(bytes) {}
 
     void Text(QString& field)
     {
@@ -59,7 +60,7 @@ class RecordReader {
         if (token.Kind == TokenKind::End) {
             return;
         }
-        field = UnescapeProjectText(token.Text.toString());
+        field = UnescapeProjectText(DecodeCp1252(token.Text));
         // Only an unquoted item can hold a quote. It takes the form the writer gives a quote,
         // so the text reads the same once saved again.
         if (token.Kind == TokenKind::Plain) {
@@ -78,13 +79,13 @@ class RecordReader {
             field = *value;
         }
     }
-    // The story's file form has references of its own; Content follows from it once the
-    // whole file has been read.
+    // The story's file form has references of its own; Content is rebuilt from it once the
+    // file's bytes are released (CompleteDocumentAfterRead).
     void Story(TextItem& item)
     {
         const ProjectToken token = tokens_.Next();
         if (token.Kind != TokenKind::End) {
-            item.ContentForFile = token.Text.toString();
+            item.ContentForFile = DecodeCp1252(token.Text);
         }
     }
     void PageHeight(float& field)
@@ -115,12 +116,11 @@ class RecordReader {
     QString signature_;
 };
 
-// Reads every item into its field and returns the signature. The decoded text is released on
-// return, before the stories are rebuilt from it.
+// Reads every item into its field, the stories in their file form, and returns the signature.
+// The file is split as bytes and only its items are decoded.
 QString ReadItems(PageDocument& doc, QByteArrayView bytes)
 {
-    const QString text = DecodeCp1252(bytes);
-    RecordReader reader(text);
+    RecordReader reader(bytes);
     VisitProject(doc, reader);
     return reader.SignatureRead();
 }
@@ -135,6 +135,30 @@ ProjectReadResult CannotOpen(PageDocument& doc, RunState& run, const QString& te
 {
     ResetPage(doc, run);
     return {false, kProjectRejectedTitle, text};
+}
+
+// Resets the page and reads the bytes into it. `releaseBytes` is called once the items are
+// read, before the stories are rebuilt from their file form, so that the bytes, the stories'
+// file form and their rebuilt text are never all held at once: the rebuild writes each story
+// over its file form, and a read needs at most the bytes and twice their size.
+template <typename ReleaseBytes>
+ProjectReadResult ReadProject(PageDocument& doc, RunState& run, QByteArrayView bytes,
+                              const QString& programFolder, ReleaseBytes releaseBytes)
+{
+    ResetPage(doc, run);
+    // The settings a reset keeps (palette, snapping, ...) are read from the file too; a
+    // rejected file must not leave its values behind in them.
+    const PageDocument newPage = doc;
+
+    const QString signature = ReadItems(doc, bytes);
+    releaseBytes();
+    if (signature != kProjectSignature) {
+        doc = newPage;
+        ResetPage(doc, run);
+        return Rejected();
+    }
+    CompleteDocumentAfterRead(doc, run, programFolder);
+    return {true, {}, {}};
 }
 
 }  // namespace
@@ -155,18 +179,7 @@ QString ProjectTooLargeText(const QString& path)
 ProjectReadResult ReadProjectBytes(PageDocument& doc, RunState& run, QByteArrayView bytes,
                                    const QString& programFolder)
 {
-    ResetPage(doc, run);
-    // The settings a reset keeps (palette, snapping, ...) are read from the file too; a
-    // rejected file must not leave its values behind in them.
-    const PageDocument newPage = doc;
-
-    if (ReadItems(doc, bytes) != kProjectSignature) {
-        doc = newPage;
-        ResetPage(doc, run);
-        return Rejected();
-    }
-    CompleteDocumentAfterRead(doc, run, programFolder);
-    return {true, {}, {}};
+    return ReadProject(doc, run, bytes, programFolder, [] {});
 }
 
 ProjectReadResult ReadProjectFile(PageDocument& doc, RunState& run, const QString& path,
@@ -175,11 +188,20 @@ ProjectReadResult ReadProjectFile(PageDocument& doc, RunState& run, const QStrin
     if (const QFileInfo info(path); info.isFile() && info.size() > kMaxReadBytes) {
         return CannotOpen(doc, run, ProjectTooLargeText(path));
     }
-    const ReadResult file = ReadWholeFile(path);
+    ReadResult file = ReadWholeFile(path);
     if (!file.Ok()) {
         return CannotOpen(doc, run, ProjectUnreadableText(path, file.Error));
     }
-    return ReadProjectBytes(doc, run, file.Bytes, programFolder);
+    return ReadProject(doc, run, file.Bytes, programFolder, [&file] {
+        // The bytes of a large file may have come from the heap, which keeps what is freed:
+        // give them back before the page is built from the file.
+        constexpr qsizetype kLargeFile = qsizetype(4) << 20;
+        const bool large = file.Bytes.size() >= kLargeFile;
+        file.Bytes = QByteArray();
+        if (large) {
+            ReturnFreeMemoryToSystem();
+        }
+    });
 }
 
 }  // namespace vellumo

@@ -1,8 +1,9 @@
 // Reads a project file into the page document. Whatever the bytes, reading neither crashes nor
-// hangs, takes time linear in the size of the file and memory a small multiple of it. An item
-// that cannot be read (the file ended, a text where a number belongs, a number out of its range)
-// leaves its field at its new-page value and reading carries on; only the signature decides
-// whether the file is accepted.
+// hangs, takes time linear in the size of the file and at most three times its size in memory,
+// the bytes included; a read page holds each story once, as Content. An item that cannot be
+// read (the file ended, a text where a number belongs, a number out of its range) leaves its
+// field at its new-page value and reading carries on; only the signature decides whether the
+// file is accepted.
 #pragma once
 
 #include "model/page_document.h"

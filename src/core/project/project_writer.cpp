@@ -5,6 +5,7 @@
 #include "project/project_layout.h"
 #include "project/project_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +34,15 @@ QByteArray TextForFile(const QString& text)
     return EncodeCp1252(EscapeProjectText(text));
 }
 
+// A text that holds only characters the code page holds. Below U+0100 each of them is its own
+// byte, and most texts hold no other, so they take Qt's bulk conversion.
+QByteArray FileFormBytes(const QString& text)
+{
+    const bool latin1 =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+    return latin1 ? text.toLatin1() : EncodeCp1252(text);
+}
+
 // Appends the items of a document, in the order VisitProject gives them.
 class RecordWriter {
   public:
@@ -54,7 +64,7 @@ class RecordWriter {
     {
         Separate();
         out_ += '"';
-        out_ += EncodeCp1252(StoryToFileForm(item.Content));
+        out_ += FileFormBytes(StoryToFileForm(item.Content));
         out_ += '"';
     }
     void PageHeight(float height) { Number(PageHeightForFile(height)); }

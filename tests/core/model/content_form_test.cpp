@@ -104,6 +104,17 @@ TEST(ContentForm, GeneratedStoriesRoundTrip)
     }
 }
 
+TEST(ContentForm, TakingTheStoryLeavesItOnceAsContent)
+{
+    TextItem item;
+    item.ContentForFile = u"<a href=}}}x}}}>&#937;</a>"_s;
+    TakeStoryFromFileForm(item);
+    EXPECT_EQ(item.Content, u"<a href=\"x\">\u03a9</a>"_s);
+    EXPECT_TRUE(item.ContentForFile.isEmpty());
+    TakeStoryFromFileForm(item);  // nothing left to take: the story stays
+    EXPECT_EQ(item.Content, u"<a href=\"x\">\u03a9</a>"_s);
+}
+
 TEST(ContentForm, QouteRidBuildsTheSlotsFileForm)
 {
     PageDocument doc;

@@ -128,7 +128,7 @@ TEST(ProjectReaderRoundTrip, StoriesSurviveExactly)
     ASSERT_TRUE(r.Result.Accepted);
     for (int i = 0; i < int(std::size(stories)); ++i) {
         EXPECT_EQ(r.Doc.TextItems[i].Content, stories[i]) << qPrintable(stories[i]);
-        EXPECT_EQ(r.Doc.TextItems[i].ContentForFile, StoryToFileForm(stories[i]));
+        EXPECT_TRUE(r.Doc.TextItems[i].ContentForFile.isEmpty()) << "held once, as Content";
     }
     EXPECT_EQ(r.Doc.TextItems[49].Content, QString());
 }
