@@ -14,20 +14,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// The stored form of a story is not unique (a file may spell a brace either way), so two reads
-// of one page agree on Content while ContentForFile may differ.
-bool SamePage(vellumo::PageDocument a, const vellumo::PageDocument& b)
-{
-    for (int i = 0; i < vellumo::kSlotCount; ++i) {
-        a.TextItems[i].ContentForFile = b.TextItems[i].ContentForFile;
-    }
-    return a == b;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static vellumo::PageDocument doc;
@@ -46,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vellumo::PageDocument again = doc;
     vellumo::RunState againRun = run;
     const QByteArray written = vellumo::ProjectFileBytes(doc);
-    if (!vellumo::ReadProjectBytes(again, againRun, written, u"/fuzz"_s).Accepted ||
-        !SamePage(again, doc)) {
+    if (!vellumo::ReadProjectBytes(again, againRun, written, u"/fuzz"_s).Accepted || again != doc) {
         std::abort();
     }
     return 0;

@@ -27,11 +27,12 @@ vellumo::PageDocument BusyPage()
     TextItem& box = doc.TextItems[0];
     box.Top = 70000;
     box.Left = 40;
-    box.Content = u"<p class=\"a\">x, y\r\n}}} }}}} &#38; &#1046;</p>"_s;
+    box.Content = u"<p class=\"a\">x, y\r\n}}} }}}} &#38; &#1046; \u03a9 &#125;</p>"_s;
     TextItem& cls = doc.TextItems[1];
     cls.Kind = 1;
     cls.Left = kClassLeft;
     ImageItem& image = doc.ImageItems[0];
+    image.AltTag = u"a \"b\" &#38;amp; &#937;"_s;
     image.ImageFile = u"Q7b3Tp8Gs1.gif"_s;
     image.WebFileNameStart = 1;
     image.Width = 300;

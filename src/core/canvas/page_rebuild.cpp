@@ -13,27 +13,11 @@
 namespace vellumo {
 namespace {
 
-// One walk that deletes each carriage return; the character that moves into its place is
-// passed over unexamined, so of two carriage returns in a row the second stays.
-QString RemoveCarriageReturnsOnce(QStringView text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r') {
-            out += text[i];
-        } else if (i + 1 < text.size()) {
-            out += text[++i];
-        }
-    }
-    return out;
-}
-
 void RebuildTextSlot(PageDocument& doc, const RunState& run, CanvasModel& model, int slot)
 {
     TextItem& item = doc.TextItems[slot];
     PlaceTextSlotItems(doc, run, model, slot);
-    item.Content = StoryFromFileForm(item.ContentForFile);
+    TakeStoryFromFileForm(item);
     CanvasLabel& label = model.LblText[slot];
     StyleLabel(model, label, item, run.ZoomFactor);
     label.Text = RebuildLabelText(item.Content, item.ListState);
@@ -53,7 +37,7 @@ void RebuildImageSlot(const PageDocument& doc, const RunState& run, CanvasModel&
 
 QString RebuildLabelText(QStringView content, int listMarkerKind)
 {
-    return MarkupToLabelText(RemoveCarriageReturnsOnce(content), listMarkerKind);
+    return MarkupToLabelText(content, listMarkerKind, 1);
 }
 
 void RebuildPageView(PageDocument& doc, const RunState& run, CanvasModel& model,

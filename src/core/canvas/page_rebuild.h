@@ -16,7 +16,8 @@ namespace vellumo {
 QString RebuildLabelText(QStringView content, int listMarkerKind);
 
 // Sizes and paints the view; for every text slot that is not never placed, places its hit frame
-// and label, rebuilds Content from ContentForFile, styles the label and gives it its text; for
+// and label, rebuilds Content from ContentForFile when that holds a file form (a read has
+// already taken it, see TakeStoryFromFileForm), styles the label and gives it its text; for
 // every image slot that is not never placed, places its box and shows its picture: an example
 // picture from `programFolder`, none for a PNG, none when `probe` can't read it. The rebuild
 // goes on past every failure. The caller closes the image box dialog and the text editor.

@@ -1,22 +1,34 @@
 #include "model/content_form.h"
 
+#include "io/char_reference.h"
+#include "io/codepage.h"
 #include "io/text_scan.h"
 
 #include <algorithm>
 #include <cstring>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace vellumo {
 namespace {
 
 constexpr QStringView kQuoteForm = u"}}}";
-constexpr QStringView kBraceRef = u"&#125;";
-constexpr QStringView kAmpersandRef = u"&#38;";
+constexpr char32_t kBrace = u'}';
 
 bool IsBraceOrQuote(char16_t c)
 {
     return c == u'}' || c == u'"';
+}
+
+// Characters that stand for themselves in the file form (a brace only when apart from others).
+bool IsPlainStoryCharacter(char16_t c)
+{
+    return (c < 0x80 && c != u'"' && c != u'}' && c != u'&') || (c >= 0xA0 && c <= 0xFF);
+}
+
+// Whether the brace at `at` touches another brace or a quote.
+bool BraceTouches(QStringView content, qsizetype at)
+{
+    return (at > 0 && IsBraceOrQuote(content[at - 1].unicode())) ||
+           (at + 1 < content.size() && IsBraceOrQuote(content[at + 1].unicode()));
 }
 
 }  // namespace
@@ -29,89 +41,111 @@ QString StoryToFileForm(QStringView content)
     qsizetype i = 0;
     while (i < n) {
         const qsizetype special =
-            FindSpecial(content, i, [](char16_t c) { return c == u'"' || c == u'}' || c == u'&'; });
+            FindSpecial(content, i, [](char16_t c) { return !IsPlainStoryCharacter(c); });
         AppendRun(out, content, i, special);
         if (special == n) {
             break;
         }
-        const char16_t c = content[special].unicode();
-        if (c == u'"') {
+        qsizetype units = 1;
+        const char32_t codePoint = CodePointAt(content, special, units);
+        if (codePoint == u'"') {
             out += kQuoteForm;
-        } else if (c == u'}') {
-            const bool touching =
-                (special > 0 && IsBraceOrQuote(content[special - 1].unicode())) ||
-                (special + 1 < n && IsBraceOrQuote(content[special + 1].unicode()));
-            if (touching) {
-                out += kBraceRef;
+        } else if (codePoint == kBrace) {
+            if (BraceTouches(content, special)) {
+                AppendDecimalReference(out, kBrace);
             } else {
                 out += u'}';
             }
+        } else if (codePoint == u'&') {
+            // A typed reference that would read as a character keeps its text.
+            const DecimalReference reference = ParseDecimalReference(content.sliced(special));
+            const bool stored = IsStoredReference(reference, kBrace);
+            out += stored ? u"&#0" : u"&";
+            units = stored ? 2 : 1;
+        } else if (!Cp1252Holds(codePoint)) {
+            AppendDecimalReference(out, codePoint);
         } else {
-            const QStringView rest = content.sliced(special);
-            out += rest.startsWith(kBraceRef) || rest.startsWith(kAmpersandRef) ? kAmpersandRef
-                                                                                : u"&"_s;
+            out += content.sliced(special, units);
         }
-        i = special + 1;
+        i = special + units;
     }
     return out;
 }
 
 QString StoryFromFileForm(QStringView contentForFile)
 {
-    const qsizetype n = contentForFile.size();
-    const char16_t* const src = contentForFile.utf16();
+    return StoryFromFileForm(contentForFile.toString());
+}
+
+QString StoryFromFileForm(QString&& contentForFile)
+{
+    QString text = std::move(contentForFile);
+    const qsizetype n = text.size();
     // The next brace and ampersand, each found by a vectorised search and looked for again
     // only once the scan has passed it.
-    qsizetype nextBrace = FindChar(contentForFile, 0, u'}');
-    qsizetype nextAmpersand = FindChar(contentForFile, 0, u'&');
+    qsizetype nextBrace = FindChar(text, 0, u'}');
+    qsizetype nextAmpersand = FindChar(text, 0, u'&');
     if (nextBrace == n && nextAmpersand == n) {
-        return contentForFile.toString();
+        return text;
     }
-    // The result is never longer than the file form: write it in place and cut it to size.
-    QString out(n, Qt::Uninitialized);
-    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
-    char16_t* dst = begin;
-    qsizetype i = 0;
+    // Every form is longer than what it stands for: the story is written over its file form.
+    char16_t* const data = reinterpret_cast<char16_t*>(text.data());
+    const QStringView in(data, n);
+    qsizetype i = std::min(nextBrace, nextAmpersand);
+    char16_t* out = data + i;
     while (i < n) {
         if (nextBrace < i) {
-            nextBrace = FindChar(contentForFile, i, u'}');
+            nextBrace = FindChar(in, i, u'}');
         }
         if (nextAmpersand < i) {
-            nextAmpersand = FindChar(contentForFile, i, u'&');
+            nextAmpersand = FindChar(in, i, u'&');
         }
         const qsizetype special = std::min(nextBrace, nextAmpersand);
-        std::memcpy(dst, src + i, std::size_t(special - i) * sizeof(char16_t));
-        dst += special - i;
+        std::memmove(out, data + i, std::size_t(special - i) * sizeof(char16_t));
+        out += special - i;
         if (special == n) {
             break;
         }
-        // The three forms are short: compare them in place rather than through a search.
-        const QStringView rest(src + special, n - special);
-        const auto startsWith = [&rest](QStringView form) {
-            return rest.size() >= form.size() && rest.first(form.size()) == form;
-        };
-        if (startsWith(kQuoteForm)) {
-            *dst++ = u'"';
-            i = special + kQuoteForm.size();
-        } else if (startsWith(kBraceRef)) {
-            *dst++ = u'}';
-            i = special + kBraceRef.size();
-        } else if (startsWith(kAmpersandRef)) {
-            *dst++ = u'&';
-            i = special + kAmpersandRef.size();
+        const QStringView rest = in.sliced(special);
+        i = special + 1;
+        if (data[special] == u'}') {
+            if (rest.size() >= kQuoteForm.size() && rest.first(kQuoteForm.size()) == kQuoteForm) {
+                *out++ = u'"';
+                i = special + kQuoteForm.size();
+            } else {
+                *out++ = u'}';
+            }
+            continue;
+        }
+        const DecimalReference reference = ParseDecimalReference(rest);
+        if (!IsStoredReference(reference, kBrace)) {
+            *out++ = u'&';
+        } else if (reference.ZeroPadded) {
+            *out++ = u'&';
+            *out++ = u'#';
+            i = special + 3;  // past the zero the writer added; the digits follow as a run
         } else {
-            *dst++ = src[special];
-            i = special + 1;
+            out = PutCodePoint(out, reference.CodePoint);
+            i = special + reference.Length;
         }
     }
-    out.truncate(dst - begin);
-    return out;
+    text.truncate(out - data);
+    text.squeeze();  // shrinks the buffer where it lies
+    return text;
 }
 
 void QouteRid(PageDocument& doc, int slot)
 {
     TextItem& item = doc.TextItems[slot];
     item.ContentForFile = StoryToFileForm(item.Content);
+}
+
+void TakeStoryFromFileForm(TextItem& item)
+{
+    if (!item.ContentForFile.isEmpty()) {
+        item.Content = StoryFromFileForm(std::move(item.ContentForFile));
+        item.ContentForFile = QString();
+    }
 }
 
 }  // namespace vellumo

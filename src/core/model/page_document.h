@@ -80,7 +80,7 @@ struct TextItem {
     std::int16_t AutoHeight = 0;  // 0/1
     std::int16_t ListState = 0;   // 1 numbered list, 0 bulleted; kept by reset and delete
     QString Content;              // the story as HTML markup, CR LF line breaks
-    QString ContentForFile;       // the quote-free form stored in the project file
+    QString ContentForFile;       // the project file's form of Content, built when needed
     Flag Locked = kFalse;
     std::int32_t Top = kFreeTop;
     std::int16_t Left = kFreeLeft;

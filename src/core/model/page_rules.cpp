@@ -166,7 +166,7 @@ void CompleteDocumentAfterRead(PageDocument& doc, RunState& run, const QString& 
         if (image.Name.isEmpty() || image.Name == u"0"_s) {
             image.Name = DefaultImageName(i);
         }
-        text.Content = StoryFromFileForm(text.ContentForFile);
+        TakeStoryFromFileForm(text);
         text.Placed = !IsFreeGeometry(text.Top, text.Left, text.Height, text.Width);
         image.Placed = !IsFreeGeometry(image.Top, image.Left, image.Height, image.Width);
         if (IsTextClass(text)) {

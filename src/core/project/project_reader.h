@@ -1,8 +1,9 @@
 // Reads a project file into the page document. Whatever the bytes, reading neither crashes nor
-// hangs, takes time linear in the size of the file and memory a small multiple of it. An item
-// that cannot be read (the file ended, a text where a number belongs, a number out of its range)
-// leaves its field at its new-page value and reading carries on; only the signature decides
-// whether the file is accepted.
+// hangs, takes time linear in the size of the file and at most three times its size in memory,
+// the bytes included; a read page holds each story once, as Content. An item that cannot be
+// read (the file ended, a text where a number belongs, a number out of its range) leaves its
+// field at its new-page value and reading carries on; only the signature decides whether the
+// file is accepted.
 #pragma once
 
 #include "model/page_document.h"
@@ -17,6 +18,10 @@ inline const QString kProjectRejectedTitle = QStringLiteral("File Cannot Be Open
 inline const QString kProjectRejectedText =
     QStringLiteral("This is not a Vellumo DTP Version 4 file, or it has become corrupted.");
 
+// A file that could not be read at all: the system's reason, or that it is over the size limit.
+QString ProjectUnreadableText(const QString& path, const QString& reason);
+QString ProjectTooLargeText(const QString& path);
+
 struct ProjectReadResult {
     bool Accepted = false;
     QString ErrorTitle;  // empty when accepted
@@ -30,7 +35,8 @@ struct ProjectReadResult {
 ProjectReadResult ReadProjectBytes(PageDocument& doc, RunState& run, QByteArrayView bytes,
                                    const QString& programFolder);
 
-// As above, from a file; a file that cannot be opened or is too large is rejected.
+// As above, from a file. A file that cannot be opened or read, or is larger than the limit of
+// io/text_file.h, leaves a new page and says so under the same title.
 ProjectReadResult ReadProjectFile(PageDocument& doc, RunState& run, const QString& path,
                                   const QString& programFolder);
 

@@ -1,8 +1,13 @@
-// Text items of the project file hold only characters that Windows-1252 can write and never a
-// double quote. Any other character is stored as an HTML numeric character reference ("&#1046;")
-// and read back as itself; an ampersand that would otherwise read back as such a reference is
-// stored as "&#38;". References to characters the code page holds (other than the double quote
-// and the ampersand) are left alone, so text written by earlier versions reads unchanged.
+// Text items of the project file other than stories. Each holds what was typed, in Windows-1252,
+// and never a double quote, which would end the item.
+//
+// A character the code page cannot hold is stored as a decimal reference and read back as the
+// character; a reference that was typed and would read so gets one more leading zero (see
+// io/char_reference.h). Every other reference a person typed ("&#34;", "&#38;amp;") stays text.
+//
+// A double quote is stored as "&#34;" and reads back as those five characters: the code page
+// holds the quote, so the reference stays text, and a page shows it as a quote wherever the
+// text goes into HTML, where an unescaped quote would end an attribute.
 #pragma once
 
 #include <QString>
@@ -11,6 +16,8 @@
 namespace vellumo {
 
 QString EscapeProjectText(QStringView text);
-QString UnescapeProjectText(QStringView text);
+
+// Works in place when `stored` is not shared.
+QString UnescapeProjectText(QString stored);
 
 }  // namespace vellumo

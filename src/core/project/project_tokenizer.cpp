@@ -3,14 +3,14 @@
 namespace vellumo {
 namespace {
 
-bool IsBlank(QChar c)
+bool IsBlank(char c)
 {
-    return c == u' ' || c == u'\t';
+    return c == ' ' || c == '\t';
 }
 
-bool IsSeparator(QChar c)
+bool IsSeparator(char c)
 {
-    return c == u',' || c == u'\r' || c == u'\n';
+    return c == ',' || c == '\r' || c == '\n';
 }
 
 }  // namespace
@@ -21,7 +21,7 @@ ProjectToken ProjectTokenizer::Next()
         return {};
     }
     SkipBlanks();
-    if (pos_ < text_.size() && text_[pos_] == u'"') {
+    if (pos_ < text_.size() && text_[pos_] == '"') {
         return ReadQuoted();
     }
     return ReadPlain();
@@ -43,8 +43,8 @@ void ProjectTokenizer::SkipPastSeparator()
     if (pos_ >= text_.size()) {
         return;
     }
-    const QChar separator = text_[pos_++];
-    if (separator == u'\r' && pos_ < text_.size() && text_[pos_] == u'\n') {
+    const char separator = text_[pos_++];
+    if (separator == '\r' && pos_ < text_.size() && text_[pos_] == '\n') {
         ++pos_;
     }
 }
@@ -52,7 +52,7 @@ void ProjectTokenizer::SkipPastSeparator()
 ProjectToken ProjectTokenizer::ReadQuoted()
 {
     const qsizetype start = pos_ + 1;
-    const qsizetype quote = text_.indexOf(u'"', start);
+    const qsizetype quote = text_.indexOf('"', start);
     const qsizetype end = quote < 0 ? text_.size() : quote;
     pos_ = quote < 0 ? end : end + 1;
     SkipPastSeparator();

@@ -1,13 +1,15 @@
-// Splits the text of a project file into its items, one after another. A comma or a line end
+// Splits the bytes of a project file into its items, one after another. The file is
+// Windows-1252, whose separators, quotes and blanks are the ASCII ones, so the bytes are split as
+// they are and only the items are decoded. A comma or a line end
 // (CR, LF or CR LF) ends an unquoted item. A quoted item runs to the next double quote whatever
 // it holds, commas and line breaks included; anything between its closing quote and the next
 // separator is ignored, and a missing closing quote lets it run to the end of the text. Records
 // are not told apart: a record whose texts hold line breaks reads like any other.
 //
-// Every character is looked at a bounded number of times, so splitting is linear in the text.
+// Every byte is looked at a bounded number of times, so splitting is linear in the file.
 #pragma once
 
-#include <QStringView>
+#include <QByteArrayView>
 
 namespace vellumo {
 
@@ -19,12 +21,12 @@ enum class TokenKind {
 
 struct ProjectToken {
     TokenKind Kind = TokenKind::End;
-    QStringView Text;
+    QByteArrayView Text;
 };
 
 class ProjectTokenizer {
   public:
-    explicit ProjectTokenizer(QStringView text) : text_(text) {}
+    explicit ProjectTokenizer(QByteArrayView text) : text_(text) {}
 
     ProjectToken Next();
 
@@ -34,7 +36,7 @@ class ProjectTokenizer {
     ProjectToken ReadQuoted();
     ProjectToken ReadPlain();
 
-    QStringView text_;
+    QByteArrayView text_;
     qsizetype pos_ = 0;
 };
 

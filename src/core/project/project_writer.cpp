@@ -5,6 +5,7 @@
 #include "project/project_layout.h"
 #include "project/project_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +34,15 @@ QByteArray TextForFile(const QString& text)
     return EncodeCp1252(EscapeProjectText(text));
 }
 
+// A text that holds only characters the code page holds. Below U+0100 each of them is its own
+// byte, and most texts hold no other, so they take Qt's bulk conversion.
+QByteArray FileFormBytes(const QString& text)
+{
+    const bool latin1 =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+    return latin1 ? text.toLatin1() : EncodeCp1252(text);
+}
+
 // Appends the items of a document, in the order VisitProject gives them.
 class RecordWriter {
   public:
@@ -47,9 +57,16 @@ class RecordWriter {
     }
     void Int16(std::int16_t value) { Number(value); }
     void Int32(std::int32_t value) { Number(value); }
-    // The quote-free form is built from Content itself, so a ContentForFile that was not
-    // rebuilt after an edit can never lose text.
-    void Story(const TextItem& item) { Text(StoryToFileForm(item.Content)); }
+    // The file form is built from Content itself, so a ContentForFile that was not rebuilt
+    // after an edit can never lose text. It holds only characters the code page holds and no
+    // quote, and is written as it stands.
+    void Story(const TextItem& item)
+    {
+        Separate();
+        out_ += '"';
+        out_ += FileFormBytes(StoryToFileForm(item.Content));
+        out_ += '"';
+    }
     void PageHeight(float height) { Number(PageHeightForFile(height)); }
     void Signature() { Text(kProjectSignature); }
     void UnusedText() { Text({}); }

@@ -1,6 +1,7 @@
 // Writes the page document as a project file: 50 records of 63 comma-separated items, each
-// record ended by CR LF, in Windows-1252. Texts stand between double quotes; the escaping of
-// project_text.h keeps every character and keeps double quotes out of them.
+// record ended by CR LF, in Windows-1252. Texts stand between double quotes; the forms of
+// project_text.h and, for stories, model/content_form.h keep every character and keep double
+// quotes out of them.
 #pragma once
 
 #include "io/text_file.h"

@@ -17,7 +17,11 @@ constexpr int kListMarkerNumber = 1;  // "       N.  "
 // paragraph, list and div tags become line breaks, list items get the marker of
 // `listMarkerKind`; every other tag and every ">" vanish, and an unmatched "<" removes the rest
 // of the text. Tag names are matched without regard to letter case, except that only a
-// lower-case div tag gives a line break. Never fails; linear in the length of `markup`.
-QString MarkupToLabelText(QStringView markup, int listMarkerKind);
+// lower-case div tag gives a line break. Never fails; linear in the length of `markup`, and
+// needs no memory beyond its result.
+//
+// `extraCarriageReturnWalks` first removes carriage returns that many more times, in the same
+// way as the conversion's own first step (a page rebuilt after reading removes them twice).
+QString MarkupToLabelText(QStringView markup, int listMarkerKind, int extraCarriageReturnWalks = 0);
 
 }  // namespace vellumo

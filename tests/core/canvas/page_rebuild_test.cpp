@@ -80,6 +80,18 @@ TEST_F(Rebuild, RemovesCarriageReturnsOnceMoreThanPlaceText)
     EXPECT_EQ(RebuildLabelText(u"<ul><li>x</li></ul>"_s, 1), u"\r\n\r\n       N.  x\r\r\n"_s);
 }
 
+// A read page holds each story once, as Content (the read has taken it from its file form);
+// the rebuild keeps it.
+TEST_F(Rebuild, KeepsAStoryAlreadyTakenFromItsFileForm)
+{
+    SetText(0, 20, 30, 200, 100, {});
+    doc.TextItems[0].Content = u"<p>Say \"hi\"</p>"_s;
+    RebuildPageView(doc, run, model, u"/program"_s, Probe());
+    EXPECT_EQ(doc.TextItems[0].Content, u"<p>Say \"hi\"</p>"_s);
+    EXPECT_TRUE(doc.TextItems[0].ContentForFile.isEmpty());
+    EXPECT_EQ(model.LblText[0].Text, u"\r\n\r\nSay \"hi\""_s);
+}
+
 TEST_F(Rebuild, PicturesComeFromTheProgramFolderTheFileOrNowhere)
 {
     const struct {

@@ -1,9 +1,11 @@
 #include "project/project_reader.h"
 
+#include "io/text_file.h"
 #include "project/project_writer.h"
 #include "project_test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -111,6 +113,9 @@ TEST(ProjectReaderRoundTrip, StoriesSurviveExactly)
         u"\r\n,\r\n"_s,
         u"&#38; &#125; &#34; &amp; &#1046; &#"_s,
         u"&#38;#38;"_s,
+        u"&#38;amp;"_s,
+        u"&#8364; typed, \u20ac itself"_s,
+        u"&#937; typed, \u03a9 and \u2192 themselves, &#0937;"_s,
         u"&"_s,
         u"tab\there"_s,
     };
@@ -123,7 +128,7 @@ TEST(ProjectReaderRoundTrip, StoriesSurviveExactly)
     ASSERT_TRUE(r.Result.Accepted);
     for (int i = 0; i < int(std::size(stories)); ++i) {
         EXPECT_EQ(r.Doc.TextItems[i].Content, stories[i]) << qPrintable(stories[i]);
-        EXPECT_EQ(r.Doc.TextItems[i].ContentForFile, StoryToFileForm(stories[i]));
+        EXPECT_TRUE(r.Doc.TextItems[i].ContentForFile.isEmpty()) << "held once, as Content";
     }
     EXPECT_EQ(r.Doc.TextItems[49].Content, QString());
 }
@@ -167,6 +172,57 @@ TEST(ProjectReaderRoundTrip, CharactersOutsideTheCodePageSurviveInEveryText)
     PageDocument expected = test::AsReadBack(saved, kProgramFolder);
     expected.TextItems[kClipboardSlot] = r.Doc.TextItems[kClipboardSlot];
     EXPECT_EQ(r.Doc, expected);
+}
+
+// The texts each hold what was typed, references included; a character the code page lacks
+// is stored as a reference and read back as itself.
+TEST(ProjectReaderRoundTrip, TypedReferencesSurviveInEveryText)
+{
+    const QString typed = u"&#34; &#38;amp; &#8364; &#937; &#0937; \u03a9 \u2192 &"_s;
+    PageDocument saved = NewPage();
+    saved.PageTitle = typed;
+    saved.WebImagePath = typed;
+    for (int i = 0; i < kSlotCount; ++i) {
+        ImageItem& image = saved.ImageItems[i];
+        image.Link = image.AltTag = saved.TextItems[i].Content = typed + QString::number(i);
+    }
+    Reading r(ProjectFileBytes(saved));
+    ASSERT_TRUE(r.Result.Accepted);
+    PageDocument expected = test::AsReadBack(saved, kProgramFolder);
+    expected.TextItems[kClipboardSlot] = r.Doc.TextItems[kClipboardSlot];
+    EXPECT_EQ(r.Doc, expected);
+}
+
+// A text other than a story cannot hold a double quote: it is stored as "&#34;", which reads
+// back as those characters (a page shows them as a quote), and from then on stays as it is.
+TEST(ProjectReaderRoundTrip, QuoteInOtherTextsBecomesAReference)
+{
+    PageDocument saved = NewPage();
+    saved.PageTitle = u"say \"hi\""_s;
+    saved.ImageItems[0].AltTag = u"a \"b\" c"_s;
+    const QByteArray bytes = ProjectFileBytes(saved);
+    Reading r(bytes);
+    ASSERT_TRUE(r.Result.Accepted);
+    EXPECT_EQ(r.Doc.PageTitle, u"say &#34;hi&#34;"_s);
+    EXPECT_EQ(r.Doc.ImageItems[0].AltTag, u"a &#34;b&#34; c"_s);
+    EXPECT_EQ(ProjectFileBytes(r.Doc), bytes);
+}
+
+// A file in the original format holds each text as typed (a story with "}}}" for its quotes):
+// a reference in it stays text, so it means in a page what it meant before.
+TEST(ProjectReaderRoundTrip, OlderFileTextsReadAsTyped)
+{
+    ItemGrid grid = test::SplitFile(NewPageBytes());
+    grid[10][0] = R"("Tom &#38;amp; Jerry &#8364;")";  // page title
+    grid[0][20] = R"("page.html?a=1&#38;b=2")";        // link
+    grid[0][21] = R"("a &#34;b&#34; c &#150;")";       // alt text
+    grid[0][23] = R"("<p title=}}}&#34;}}}>&#38;amp; &#937;</p>")";
+    Reading r(test::JoinFile(grid));
+    ASSERT_TRUE(r.Result.Accepted);
+    EXPECT_EQ(r.Doc.PageTitle, u"Tom &#38;amp; Jerry &#8364;"_s);
+    EXPECT_EQ(r.Doc.ImageItems[0].Link, u"page.html?a=1&#38;b=2"_s);
+    EXPECT_EQ(r.Doc.ImageItems[0].AltTag, u"a &#34;b&#34; c &#150;"_s);
+    EXPECT_EQ(r.Doc.TextItems[0].Content, u"<p title=\"&#34;\">&#38;amp; \u03a9</p>"_s);
 }
 
 TEST(ProjectReaderSlots, FreeGeometryMakesAFreeSlotAndClassesArePlaced)
@@ -267,9 +323,12 @@ TEST(ProjectReaderItems, UnquotedTextIsTakenAsItStands)
     ItemGrid grid = test::SplitFile(NewPageBytes());
     grid[0][0] = " Vellumo DTP V4 ";
     grid[2][30] = "Verdana";
+    grid[3][41] = R"(dou"ble")";  // a quote can only stand in an unquoted item
     Reading r(test::JoinFile(grid));
     ASSERT_TRUE(r.Result.Accepted);
     EXPECT_EQ(r.Doc.TextItems[2].FontFace, u"Verdana"_s);
+    EXPECT_EQ(r.Doc.TextItems[3].BorderStyle, u"dou&#34;ble&#34;"_s);
+    EXPECT_EQ(Reading(ProjectFileBytes(r.Doc)).Doc, r.Doc);
 }
 
 TEST(ProjectReaderItems, MissingClosingQuoteTakesTheRestOfTheFile)
@@ -375,7 +434,7 @@ TEST(ProjectReaderRejection, EmptyAndRandomBytesAreRejected)
     }
 }
 
-TEST(ProjectReaderFiles, ReadsASavedFileAndRejectsAMissingOne)
+TEST(ProjectReaderFiles, ReadsASavedFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -389,13 +448,79 @@ TEST(ProjectReaderFiles, ReadsASavedFileAndRejectsAMissingOne)
     PageDocument expected = test::AsReadBack(saved, kProgramFolder);
     expected.TextItems[kClipboardSlot] = doc.TextItems[kClipboardSlot];
     EXPECT_EQ(doc, expected);
+}
 
-    const ProjectReadResult missing =
-        ReadProjectFile(doc, run, dir.filePath(u"missing.vel4"_s), kProgramFolder);
-    EXPECT_FALSE(missing.Accepted);
-    EXPECT_EQ(missing.ErrorTitle, u"File Cannot Be Opened"_s);
-    EXPECT_FALSE(PageHasItems(doc));
-    EXPECT_FALSE(ReadProjectFile(doc, run, dir.path(), kProgramFolder).Accepted);
+// Reads a file into a page that was in use, as the program does.
+struct FileReading {
+    PageDocument Doc = test::EveryFieldPage();
+    RunState Run;
+    ProjectReadResult Result;
+
+    explicit FileReading(const QString& path)
+    {
+        Run.TextBoxesExist = kTrue;
+        Result = ReadProjectFile(Doc, Run, path, kProgramFolder);
+    }
+    void ExpectNewPage() const
+    {
+        EXPECT_FALSE(Result.Accepted);
+        EXPECT_EQ(Result.ErrorTitle, u"File Cannot Be Opened"_s);
+        EXPECT_EQ(Doc, NewPageFrom(test::EveryFieldPage()));
+        EXPECT_EQ(Run.TextBoxesExist, kFalse);
+    }
+};
+
+// A file that can't be read says so with the system's reason; none of these is called a file
+// of the wrong kind. The paths through a file and a folder fail for any user, root included.
+TEST(ProjectReaderFiles, UnreadableFileSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString plainFile = dir.filePath(u"plain.txt"_s);
+    ASSERT_TRUE(WriteFileAtomically(plainFile, "plain").Ok());
+    const QString missing = dir.filePath(u"missing.vel4"_s);
+
+    for (const QString& path : {missing, dir.path(), plainFile + u"/page.vel4"_s}) {
+        SCOPED_TRACE(qPrintable(path));
+        QFile probe(path);
+        ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
+        FileReading r(path);
+        r.ExpectNewPage();
+        EXPECT_EQ(r.Result.ErrorText, ProjectUnreadableText(path, probe.errorString()));
+        EXPECT_TRUE(r.Result.ErrorText.contains(probe.errorString()));
+    }
+    EXPECT_EQ(FileReading(missing).Result.ErrorText,
+              u"The file \""_s + missing + u"\" could not be opened: No such file or directory."_s);
+}
+
+TEST(ProjectReaderFiles, FileOverTheSizeLimitSaysSo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"huge.vel4"_s);
+    QFile huge(path);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(kMaxReadBytes + 1));  // sparse: takes no room on the disk
+    huge.close();
+
+    FileReading r(path);
+    r.ExpectNewPage();
+    EXPECT_EQ(r.Result.ErrorText, u"The file \""_s + path +
+                                      u"\" could not be opened: it is larger than 256 MB, the "
+                                      u"most a project file may hold."_s);
+}
+
+// A file that opens but is no project keeps the message it always had.
+TEST(ProjectReaderFiles, FileOfAnotherKindIsRejectedAsBefore)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"notes.vel4"_s);
+    ASSERT_TRUE(WriteFileAtomically(path, "Some notes, not a page\r\n").Ok());
+    FileReading r(path);
+    r.ExpectNewPage();
+    EXPECT_EQ(r.Result.ErrorText,
+              u"This is not a Vellumo DTP Version 4 file, or it has become corrupted."_s);
 }
 
 }  // namespace

@@ -155,8 +155,9 @@ inline PageDocument EveryFieldPage()
     return doc;
 }
 
-// The document as it reads back: the file holds each story in its quote-free form, and the
-// derived values are rebuilt from the saved ones.
+// The document as it reads back: the file holds each story in its file form, from which the
+// story is rebuilt (leaving no file form behind), and the derived values are rebuilt from the
+// saved ones.
 inline PageDocument AsReadBack(PageDocument doc, const QString& programFolder)
 {
     for (int i = 0; i < kSlotCount; ++i) {

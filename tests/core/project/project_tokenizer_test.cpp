@@ -15,9 +15,10 @@ using namespace Qt::Literals::StringLiterals;
 std::vector<QString> Tokens(const QString& text)
 {
     std::vector<QString> out;
-    ProjectTokenizer tokens(text);
+    const QByteArray bytes = text.toLatin1();
+    ProjectTokenizer tokens(bytes);
     for (ProjectToken t = tokens.Next(); t.Kind != TokenKind::End; t = tokens.Next()) {
-        const QString body = t.Text.toString();
+        const QString body = QString::fromLatin1(t.Text);
         out.push_back(t.Kind == TokenKind::Quoted ? u'"' + body + u'"' : u'<' + body + u'>');
     }
     return out;
@@ -50,7 +51,7 @@ TEST(ProjectTokenizer, SplitsItemsAsTheFileFormatSays)
 
 TEST(ProjectTokenizer, StaysAtTheEnd)
 {
-    ProjectTokenizer tokens(u"1"_s);
+    ProjectTokenizer tokens("1");
     EXPECT_EQ(tokens.Next().Kind, TokenKind::Plain);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(tokens.Next().Kind, TokenKind::End);

@@ -58,182 +58,104 @@ TEST(ProjectWriterNewPage, HoldsFiftyRecordsOfSixtyThreeItems)
     EXPECT_TRUE(grid[1].join(',').startsWith(R"("none",0,700,0,0,"text2","image2",)"));
 }
 
-// Where each page-wide 16-bit value lives: record and 1-based position.
+// Where each page-wide 16-bit value lives: record and 1-based position. The lambdas name their
+// return types: clang-format 14 takes "-> auto&" inside a braced list for the end of a block.
+using Int16Field = std::function<std::int16_t&(PageDocument&)>;
+using ColourField = std::function<RgbColor&(PageDocument&)>;
+using TextField = std::function<QString&(PageDocument&)>;
+
 struct PagePosition {
     int Record;
     int Position;
-    std::function<std::int16_t&(PageDocument&)> Field;
+    Int16Field Field;
 };
 
-void AddColour(std::vector<PagePosition>& rows, int record, int position,
-               std::function<RgbColor&(PageDocument&)> colour, int components = 3)
+// A colour takes `components` records of one column, from `record` on.
+void AddColour(std::vector<PagePosition>& rows, int record, int position, ColourField colour,
+               int components = 3)
 {
-    rows.push_back({record, position, [colour](PageDocument& d) -> auto& { return colour(d).Red;
-}
-}  // namespace
-);
-if (components > 1) {
-        rows.push_back(
-            {record + 1, position, [colour](PageDocument& d) -> auto& { return colour(d).Green;
-}
-}  // namespace vellumo
-);
-}
-if (components > 2) {
-        rows.push_back(
-            {record + 2, position, [colour](PageDocument& d) -> auto& { return colour(d).Blue;
-}
-});
-}
+    const Int16Field parts[] = {
+        [colour](PageDocument& d) -> std::int16_t& { return colour(d).Red; },
+        [colour](PageDocument& d) -> std::int16_t& { return colour(d).Green; },
+        [colour](PageDocument& d) -> std::int16_t& { return colour(d).Blue; },
+    };
+    for (int k = 0; k < components; ++k) {
+        rows.push_back({record + k, position, parts[k]});
+    }
 }
 
 std::vector<PagePosition> PagePositions()
 {
+    using D = PageDocument;
+    using F = std::int16_t;
     std::vector<PagePosition> rows = {
-        {1, 2, [](PageDocument & d) -> auto& {return d.LinkStyleActive;
-}
-}
-, {2, 2, [](PageDocument& d) -> auto& {return d.ScrollbarActive;
-}
-}
-, {3, 2, [](PageDocument& d) -> auto& {return d.MarginsVisible;
-}
-}
-, {4, 2, [](PageDocument& d) -> auto& {return d.StandardsMode;
-}
-}
-, {5, 2, [](PageDocument& d) -> auto& {return d.LinkStyle.Link.Transparent;
-}
-}
-, {6, 2, [](PageDocument& d) -> auto& {return d.LinkStyle.Visited.Transparent;
-}
-}
-, {7, 2, [](PageDocument& d) -> auto& {return d.LinkStyle.Hover.Transparent;
-}
-}
-, {1, 3, [](PageDocument& d) -> auto& {return d.PageWidth;
-}
-}
-, {2, 3, [](PageDocument& d) -> auto& {return d.MarginLeft;
-}
-}
-, {3, 3, [](PageDocument& d) -> auto& {return d.MarginTop;
-}
-}
-, {4, 3, [](PageDocument& d) -> auto& {return d.GridSize;
-}
-}
-, {8, 3, [](PageDocument& d) -> auto& {return d.BackgroundImageMode;
-}
-}
-, {0, 4, [](PageDocument& d) -> auto& {return d.UserPalette.Swatch3.Blue;
-}
-}
-, {0, 9, [](PageDocument& d) -> auto& {return d.SnapSize;
-}
-}
-, {1, 9, [](PageDocument& d) -> auto& {return d.SnapTopLeftOnly;
-}
-}
-, {2, 9, [](PageDocument& d) -> auto& {return d.ColourValuesHex;
-}
-}
-,
-}
-;
-AddColour(
-    rows, 5, 3, [](PageDocument& d) -> auto& { return d.PageBackColor; });
-AddColour(
-    rows, 9, 3, [](PageDocument& d) -> auto& { return d.LinkStyle.Link.TextColor; });
-AddColour(
-    rows, 12, 3, [](PageDocument& d) -> auto& { return d.LinkStyle.Link.BackColor; });
-AddColour(
-    rows, 15, 3, [](PageDocument& d) -> auto& { return d.LinkStyle.Hover.BackColor; });
-AddColour(
-    rows, 18, 3, [](PageDocument& d) -> auto& { return d.ScrollbarScheme.Light3dColor; });
-AddColour(
-    rows, 21, 3, [](PageDocument& d) -> auto& { return d.ScrollbarScheme.HighlightColor; });
-AddColour(
-    rows, 24, 3, [](PageDocument& d) -> auto& { return d.ScrollbarScheme.ShadowColor; });
-AddColour(
-    rows, 27, 3, [](PageDocument& d) -> auto& { return d.ScrollbarScheme.DarkShadowColor; });
-AddColour(
-    rows, 30, 3, [](PageDocument& d) -> auto& { return d.ScrollbarScheme.FaceColor; });
-AddColour(
-    rows, 33, 3, [](PageDocument& d) -> auto& { return d.ScrollbarScheme.TrackColor; });
-AddColour(
-    rows, 36, 3, [](PageDocument& d) -> auto& { return d.ScrollbarScheme.ArrowColor; });
-AddColour(
-    rows, 39, 3, [](PageDocument& d) -> auto& { return d.StoryFontColor; });
-AddColour(
-    rows, 42, 3, [](PageDocument& d) -> auto& { return d.UserPalette.Swatch1; });
-AddColour(
-    rows, 45, 3, [](PageDocument& d) -> auto& { return d.UserPalette.Swatch2; });
-AddColour(
-    rows, 48, 3, [](PageDocument& d) -> auto& { return d.UserPalette.Swatch3; }, 2);
-AddColour(
-    rows, 1, 4, [](PageDocument& d) -> auto& { return d.UserPalette.Swatch4; });
-AddColour(
-    rows, 4, 4, [](PageDocument& d) -> auto& { return d.LinkStyle.Hover.TextColor; });
-AddColour(
-    rows, 7, 4, [](PageDocument& d) -> auto& { return d.LinkStyle.Visited.BackColor; });
-AddColour(
-    rows, 10, 4, [](PageDocument& d) -> auto& { return d.LinkStyle.Visited.TextColor; });
-return rows;
+        {1, 2, [](D& d) -> F& { return d.LinkStyleActive; }},
+        {2, 2, [](D& d) -> F& { return d.ScrollbarActive; }},
+        {3, 2, [](D& d) -> F& { return d.MarginsVisible; }},
+        {4, 2, [](D& d) -> F& { return d.StandardsMode; }},
+        {5, 2, [](D& d) -> F& { return d.LinkStyle.Link.Transparent; }},
+        {6, 2, [](D& d) -> F& { return d.LinkStyle.Visited.Transparent; }},
+        {7, 2, [](D& d) -> F& { return d.LinkStyle.Hover.Transparent; }},
+        {1, 3, [](D& d) -> F& { return d.PageWidth; }},
+        {2, 3, [](D& d) -> F& { return d.MarginLeft; }},
+        {3, 3, [](D& d) -> F& { return d.MarginTop; }},
+        {4, 3, [](D& d) -> F& { return d.GridSize; }},
+        {8, 3, [](D& d) -> F& { return d.BackgroundImageMode; }},
+        {0, 4, [](D& d) -> F& { return d.UserPalette.Swatch3.Blue; }},
+        {0, 9, [](D& d) -> F& { return d.SnapSize; }},
+        {1, 9, [](D& d) -> F& { return d.SnapTopLeftOnly; }},
+        {2, 9, [](D& d) -> F& { return d.ColourValuesHex; }},
+    };
+    const struct {
+        int Record;
+        int Position;
+        ColourField Colour;
+        int Components = 3;
+    } colours[] = {
+        {5, 3, [](D& d) -> RgbColor& { return d.PageBackColor; }},
+        {9, 3, [](D& d) -> RgbColor& { return d.LinkStyle.Link.TextColor; }},
+        {12, 3, [](D& d) -> RgbColor& { return d.LinkStyle.Link.BackColor; }},
+        {15, 3, [](D& d) -> RgbColor& { return d.LinkStyle.Hover.BackColor; }},
+        {18, 3, [](D& d) -> RgbColor& { return d.ScrollbarScheme.Light3dColor; }},
+        {21, 3, [](D& d) -> RgbColor& { return d.ScrollbarScheme.HighlightColor; }},
+        {24, 3, [](D& d) -> RgbColor& { return d.ScrollbarScheme.ShadowColor; }},
+        {27, 3, [](D& d) -> RgbColor& { return d.ScrollbarScheme.DarkShadowColor; }},
+        {30, 3, [](D& d) -> RgbColor& { return d.ScrollbarScheme.FaceColor; }},
+        {33, 3, [](D& d) -> RgbColor& { return d.ScrollbarScheme.TrackColor; }},
+        {36, 3, [](D& d) -> RgbColor& { return d.ScrollbarScheme.ArrowColor; }},
+        {39, 3, [](D& d) -> RgbColor& { return d.StoryFontColor; }},
+        {42, 3, [](D& d) -> RgbColor& { return d.UserPalette.Swatch1; }},
+        {45, 3, [](D& d) -> RgbColor& { return d.UserPalette.Swatch2; }},
+        {48, 3, [](D& d) -> RgbColor& { return d.UserPalette.Swatch3; }, 2},
+        {1, 4, [](D& d) -> RgbColor& { return d.UserPalette.Swatch4; }},
+        {4, 4, [](D& d) -> RgbColor& { return d.LinkStyle.Hover.TextColor; }},
+        {7, 4, [](D& d) -> RgbColor& { return d.LinkStyle.Visited.BackColor; }},
+        {10, 4, [](D& d) -> RgbColor& { return d.LinkStyle.Visited.TextColor; }},
+    };
+    for (const auto& c : colours) {
+        AddColour(rows, c.Record, c.Position, c.Colour, c.Components);
+    }
+    return rows;
 }
 
 // Position 1 of records 1 to 12.
-std::vector<std::function<QString&(PageDocument&)>> PageTexts()
+std::vector<TextField> PageTexts()
 {
-    return {[](PageDocument & d) -> auto& {return d.LinkStyle.Link.Decoration;
-}
-, [](PageDocument& d) -> auto&
-{
-    return d.LinkStyle.Link.Weight;
-}
-, [](PageDocument& d) -> auto&
-{
-    return d.LinkStyle.Link.FontStyle;
-}
-, [](PageDocument& d) -> auto&
-{
-    return d.LinkStyle.Visited.Decoration;
-}
-, [](PageDocument& d) -> auto&
-{
-    return d.LinkStyle.Visited.Weight;
-}
-, [](PageDocument& d) -> auto&
-{
-    return d.LinkStyle.Visited.FontStyle;
-}
-, [](PageDocument& d) -> auto&
-{
-    return d.LinkStyle.Hover.Decoration;
-}
-, [](PageDocument& d) -> auto&
-{
-    return d.LinkStyle.Hover.Weight;
-}
-, [](PageDocument& d) -> auto&
-{
-    return d.LinkStyle.Hover.FontStyle;
-}
-, [](PageDocument& d) -> auto&
-{
-    return d.PageTitle;
-}
-, [](PageDocument& d) -> auto&
-{
-    return d.BackgroundImageFile;
-}
-, [](PageDocument& d) -> auto&
-{
-    return d.WebImagePath;
-}
-,
-}
-;
+    using D = PageDocument;
+    return {
+        [](D& d) -> QString& { return d.LinkStyle.Link.Decoration; },
+        [](D& d) -> QString& { return d.LinkStyle.Link.Weight; },
+        [](D& d) -> QString& { return d.LinkStyle.Link.FontStyle; },
+        [](D& d) -> QString& { return d.LinkStyle.Visited.Decoration; },
+        [](D& d) -> QString& { return d.LinkStyle.Visited.Weight; },
+        [](D& d) -> QString& { return d.LinkStyle.Visited.FontStyle; },
+        [](D& d) -> QString& { return d.LinkStyle.Hover.Decoration; },
+        [](D& d) -> QString& { return d.LinkStyle.Hover.Weight; },
+        [](D& d) -> QString& { return d.LinkStyle.Hover.FontStyle; },
+        [](D& d) -> QString& { return d.PageTitle; },
+        [](D& d) -> QString& { return d.BackgroundImageFile; },
+        [](D& d) -> QString& { return d.WebImagePath; },
+    };
 }
 
 // Every page value gets a number of its own; each must appear in its place and nowhere else
@@ -347,39 +269,18 @@ std::vector<SlotText> SlotTexts()
 {
     using T = TextItem;
     using I = ImageItem;
-    return {{6, [](T & t, I&) -> auto& {return t.Name;
-}
-}
-, {7, [](T&, I& i) -> auto& {return i.Name;
-}
-}
-, {16, [](T&, I& i) -> auto& {return i.ImageFile;
-}
-}
-, {21, [](T&, I& i) -> auto& {return i.Link;
-}
-}
-, {22, [](T&, I& i) -> auto& {return i.AltTag;
-}
-}
-, {24, [](T& t, I&) -> auto& {return t.Content;
-}
-}
-, {31, [](T& t, I&) -> auto& {return t.FontFace;
-}
-}
-, {35, [](T& t, I&) -> auto& {return t.LetterSpacingText;
-}
-}
-, {36, [](T& t, I&) -> auto& {return t.LetterSpacingCss;
-}
-}
-, {42, [](T& t, I&) -> auto& {return t.BorderStyle;
-}
-}
-,
-}
-;
+    return {
+        {6, [](T& t, I&) -> QString& { return t.Name; }},
+        {7, [](T&, I& i) -> QString& { return i.Name; }},
+        {16, [](T&, I& i) -> QString& { return i.ImageFile; }},
+        {21, [](T&, I& i) -> QString& { return i.Link; }},
+        {22, [](T&, I& i) -> QString& { return i.AltTag; }},
+        {24, [](T& t, I&) -> QString& { return t.Content; }},
+        {31, [](T& t, I&) -> QString& { return t.FontFace; }},
+        {35, [](T& t, I&) -> QString& { return t.LetterSpacingText; }},
+        {36, [](T& t, I&) -> QString& { return t.LetterSpacingCss; }},
+        {42, [](T& t, I&) -> QString& { return t.BorderStyle; }},
+    };
 }
 
 TEST(ProjectWriterLayout, SlotValuesAreInTheirPositions)

@@ -170,4 +170,36 @@ TEST(MarkupToLabelText, AgreesWithTheLiteralStepsOnGeneratedMarkup)
     }
 }
 
+// The shapes that once made the conversion slow or large, each repeated to a length the
+// literal steps can still check, in all list marker kinds.
+TEST(MarkupToLabelText, AgreesWithTheLiteralStepsOnPathologicalShapes)
+{
+    const QString longTag = u"<"_s + QString(300, u'a') + u">"_s;
+    const QString patterns[] = {
+        u">>>>>>>>>x"_s, u">"_s,         u"<<<<<<<<x>"_s,     u"<"_s,
+        u"&&&&&&&&x;"_s, u"&nbsp;"_s,    u"&NBSP;&nbsp"_s,    u"<p><li>"_s,
+        u"<P><Li>x"_s,   longTag,        u"\r\n"_s,           u"\r\r\n\n\r"_s,
+        u"</</p>p>"_s,   u"<br  />  "_s, u"<div><ul></ol>"_s, u"</li></font>"_s,
+    };
+    for (const QString& pattern : patterns) {
+        const QString markup = pattern.repeated(3000 / pattern.size() + 1);
+        for (const int kind : {0, 1, 2}) {
+            ASSERT_EQ(Visible(MarkupToLabelText(markup, kind)),
+                      Visible(reference::MarkupToLabelText(markup, kind)))
+                << "pattern " << Visible(pattern) << ", marker kind " << kind;
+        }
+    }
+}
+
+// A text placed again after a project is read has its carriage returns removed once more.
+TEST(MarkupToLabelText, ExtraCarriageReturnWalks)
+{
+    const QString markup = u"a\r\rb\r\r\r\rc<p>\r\n"_s;
+    QString once = markup;
+    reference::DeleteOnWalk(once, u'\r');
+    EXPECT_EQ(MarkupToLabelText(markup, 0, 1), reference::MarkupToLabelText(once, 0));
+    reference::DeleteOnWalk(once, u'\r');
+    EXPECT_EQ(MarkupToLabelText(markup, 0, 2), reference::MarkupToLabelText(once, 0));
+}
+
 }  // namespace
