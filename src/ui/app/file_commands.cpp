@@ -11,6 +11,7 @@
 #include "common/file_dialogs.h"
 #include "common/message_box.h"
 #include "common/tool_windows.h"
+#include "io/free_memory.h"
 #include "model/box_commands.h"
 #include "model/page_rules.h"
 #include "project/file_caption.h"
@@ -126,6 +127,12 @@ void ResetPageAndCanvas(AppContext& app)
     ResetCanvas(app.Doc, app.Run, app.Canvas);
     LayoutGrid(app.Doc, app.Run, app.Canvas);
     PlaceMarginLines(app.Doc, app.Run, app.Canvas);
+    // The old page's stories may have been tens of megabytes: drop the view's copies too, and
+    // give the freed memory back, so that New leaves the program as small as it started.
+    if (auto* view = qobject_cast<PageView*>(app.View)) {
+        view->ForgetLaidOutText();
+    }
+    ReturnFreeMemoryToSystem();
 }
 
 void NewCommand(AppContext& app)

@@ -17,6 +17,7 @@ class CanvasPainter {
     explicit CanvasPainter(PictureCache& pictures);
 
     void Paint(QPainter& painter, const CanvasModel& model, const QRegion& region);
+    void ForgetLaidOutText() { labels_.ForgetAll(); }
 
   private:
     void PaintItem(QPainter& painter, const CanvasModel& model, ItemId id, const QRegion& region,

@@ -3,6 +3,7 @@
 #include "canvas/screen_geometry.h"
 #include "canvas/web_fonts.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
 
@@ -30,6 +31,40 @@ double UsablePointSize(double points)
     return std::isfinite(points) && points > 0 ? std::min(points, kLargestLabelPoints) : 12;
 }
 
+// Glyphs are taken to be at least this wide when counting how much text a box can show.
+constexpr double kNarrowestGlyph = 0.25;
+
+}  // namespace
+
+qsizetype ShowableLength(QStringView text, double width, double height, double lineHeight)
+{
+    // A wrapped line holds at most this many characters, and a box at most this many lines:
+    // counting that way never cuts what the box shows.
+    const double perLine = std::max(1.0, width / kNarrowestGlyph);
+    const double maxLines = height / std::max(1.0, lineHeight) + 2;
+    double lines = 0;
+    double column = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+                ++i;
+            }
+            lines += 1;
+            column = 0;
+        } else if (++column >= perLine) {
+            lines += 1;
+            column = 0;
+        }
+        if (lines > maxLines) {
+            return i;
+        }
+    }
+    return text.size();
+}
+
+namespace {
+
 }  // namespace
 
 // What a layout was made from, and how far down it has been laid out.
@@ -43,6 +78,10 @@ struct LabelPainter::Layout {
     int Width = -1;
     int LaidOutHeight = 0;  // lines cover at least this many pixels, or all of the text
     bool Complete = false;
+    // Only the part of the text a box of this height can show is laid out: a story of many
+    // megabytes costs no more than the box shows.
+    int CoveredHeight = 0;
+    bool WholeText = false;
     QTextLayout Lines;
 
     bool SameLines(const CanvasLabel& label, int width) const
@@ -61,8 +100,14 @@ struct LabelPainter::Layout {
         Italic = label.Italic;
         Align = label.Align;
         Width = width;
-        Lines.setText(LabelLayoutText(Text));
-        Lines.setFont(WebFont(FontFace, UsablePointSize(PointSize), Bold, Italic));
+        const QFont font = WebFont(FontFace, UsablePointSize(PointSize), Bold, Italic);
+        // Room to grow, so that a box resized taller does not lay out again at every step.
+        CoveredHeight = std::max(height, 1) * 2;
+        const qsizetype length =
+            ShowableLength(Text, width, CoveredHeight, QFontMetricsF(font).height());
+        WholeText = length == Text.size();
+        Lines.setText(LabelLayoutText(WholeText ? Text : Text.left(length)));
+        Lines.setFont(font);
         QTextOption option(AlignmentOf(Align));
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         Lines.setTextOption(option);
@@ -108,6 +153,13 @@ QString LabelLayoutText(const QString& labelText)
 LabelPainter::LabelPainter() = default;
 LabelPainter::~LabelPainter() = default;
 
+void LabelPainter::ForgetAll()
+{
+    for (std::unique_ptr<Layout>& layout : layouts_) {
+        layout.reset();
+    }
+}
+
 LabelPainter::Layout& LabelPainter::LayoutFor(int slot, const CanvasLabel& label,
                                               const QRect& screenRect)
 {
@@ -117,7 +169,7 @@ LabelPainter::Layout& LabelPainter::LayoutFor(int slot, const CanvasLabel& label
     }
     const int width = screenRect.width();
     const int height = screenRect.height();
-    if (!layout->SameLines(label, width)) {
+    if (!layout->SameLines(label, width) || (!layout->WholeText && height > layout->CoveredHeight)) {
         layout->Build(label, width, height);
     } else if (!layout->Complete && height > layout->LaidOutHeight) {
         layout->LayOutDownTo(height);
@@ -128,7 +180,11 @@ LabelPainter::Layout& LabelPainter::LayoutFor(int slot, const CanvasLabel& label
 void LabelPainter::Paint(QPainter& painter, int slot, const CanvasLabel& label,
                          const QRect& screenRect, const QRect& clip)
 {
-    if (label.Text.isEmpty() || slot < 0 || slot >= kSlotCount) {
+    if (slot < 0 || slot >= kSlotCount) {
+        return;
+    }
+    if (label.Text.isEmpty()) {
+        layouts_.at(static_cast<std::size_t>(slot)).reset();
         return;
     }
     const QRect shown = screenRect & clip;

@@ -21,6 +21,10 @@ namespace vellumo {
 // breaks lines at.
 QString LabelLayoutText(const QString& labelText);
 
+// How many characters of a label text a box `width` by `height` pixels can show at most, with
+// lines at least `lineHeight` high: a bound, never less than what shows.
+qsizetype ShowableLength(QStringView text, double width, double height, double lineHeight);
+
 // The largest point size a label is laid out at; larger sizes show at this size.
 constexpr double kLargestLabelPoints = 1000;
 
@@ -34,6 +38,10 @@ class LabelPainter {
     // Draws the text of label `slot` into `screenRect`; only lines that meet `clip` are drawn.
     void Paint(QPainter& painter, int slot, const CanvasLabel& label, const QRect& screenRect,
                const QRect& clip);
+
+    // Drops every laid-out text; the labels lay out again when they are next painted. A page
+    // that goes takes its (possibly very long) label texts with it.
+    void ForgetAll();
 
   private:
     struct Layout;

@@ -32,6 +32,9 @@ class PageView : public QWidget {
     // a request to show a box.
     void ShowChanges();
 
+    // Drops what the view keeps of the labels' texts, after the page was reset.
+    void ForgetLaidOutText() { painter_.ForgetLaidOutText(); }
+
     // One key for the page view, which sees keys before the control that has the focus.
     // Returns whether the key is one of the page view's own.
     bool HandleKeyPress(const QKeyEvent& event);
