@@ -40,15 +40,10 @@ int WriteToStandardOutput(QIODevice& standardOutput, const QByteArray& bytes, co
 
 int RunExport(const ExportOptions& options, QIODevice& standardOutput, QTextStream& errors)
 {
-    const ReadResult file = ReadWholeFile(options.ProjectPath);
-    if (!file.Ok()) {
-        errors << u"vellumo-export: cannot read "_s << options.ProjectPath << u": "_s << file.Error
-               << '\n';
-        return kExitUnreadableProject;
-    }
+    // Reading from the file lets the reader drop the file's bytes before the page is generated.
     PageDocument doc;
     RunState run;
-    const ProjectReadResult read = ReadProjectBytes(doc, run, file.Bytes, ProgramFolder());
+    const ProjectReadResult read = ReadProjectFile(doc, run, options.ProjectPath, ProgramFolder());
     if (!read.Accepted) {
         errors << u"vellumo-export: "_s << options.ProjectPath << u": "_s << read.ErrorText << '\n';
         return kExitUnreadableProject;
