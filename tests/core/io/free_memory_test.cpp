@@ -35,6 +35,9 @@ TEST(FreeMemory, FreedHeapMemoryGoesBackToTheSystem)
 #if !defined(__GLIBC__)
     GTEST_SKIP() << "only the GNU C library keeps freed memory this way";
 #endif
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator keeps freed memory in quarantine";
+#endif
     if (ResidentAnonymous() < 0) {
         GTEST_SKIP() << "the system does not report resident memory";
     }
