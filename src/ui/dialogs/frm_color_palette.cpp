@@ -10,9 +10,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace vellumo {
-namespace {
-
-QImage BuildPicture()
+QImage BuildPalettePicture()
 {
     QImage picture(kPaletteWidth, kPaletteHeight, QImage::Format_RGB32);
     for (int y = 0; y < kPaletteHeight; ++y) {
@@ -24,8 +22,6 @@ QImage BuildPicture()
     }
     return picture;
 }
-
-}  // namespace
 
 PalettePicture::PalettePicture(QWidget* parent) : QWidget(parent)
 {
@@ -39,7 +35,7 @@ PalettePicture::PalettePicture(QWidget* parent) : QWidget(parent)
 
 const QImage& PalettePicture::Picture()
 {
-    static const QImage picture = BuildPicture();
+    static const QImage picture = BuildPalettePicture();
     return picture;
 }
 

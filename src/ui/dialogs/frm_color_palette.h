@@ -10,6 +10,9 @@
 
 namespace vellumo {
 
+// The palette picture's pixels, from PaletteColourAt.
+QImage BuildPalettePicture();
+
 class PalettePicture : public QWidget {
     Q_OBJECT
 
