@@ -2,6 +2,7 @@
 
 #include "common/app_context.h"
 #include "common/message_box.h"
+#include "common/typed_keys.h"
 #include "model/box_dialog_hook.h"
 
 #include <QApplication>
@@ -18,17 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace vellumo {
 namespace {
-
-// A key that types a character, as opposed to an editing or command key. Backspace, Delete,
-// the arrows and Ctrl or Alt combinations edit the field or run commands and are let through.
-bool TypesCharacter(const QKeyEvent& event)
-{
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        return false;
-    }
-    const QString text = event.text();
-    return !text.isEmpty() && text.front().isPrint();
-}
 
 bool AllNameCharacters(const QString& text)
 {
