@@ -54,6 +54,9 @@ void OpenChooser(AppContext& app, ApplyStoryFace applyToStory)
     const bool forStory = static_cast<bool>(applyToStory);
     if (FrmFont* open = FindToolWindow<FrmFont>(app)) {
         if (open->ForStory() == forStory) {
+            if (forStory) {
+                open->ServeStory(std::move(applyToStory));  // the editor's latest selection
+            }
             BringToFront(*open);
             open->SyncMarker();
             return;
@@ -103,6 +106,13 @@ void FrmFont::BuildFaces()
         picture->setGeometry(
             PixelRect(kFacePictureLeft, FacePictureTop(i), kFacePictureWidth, kFacePictureHeight));
         connect(picture, &FacePicture::Clicked, this, [this, i] { ChooseFace(i); });
+    }
+}
+
+void FrmFont::ServeStory(ApplyStoryFace applyToStory)
+{
+    if (ForStory() && applyToStory) {
+        applyToStory_ = std::move(applyToStory);
     }
 }
 

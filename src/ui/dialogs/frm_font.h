@@ -27,6 +27,10 @@ class FrmFont : public ToolWindow {
 
     bool ForStory() const { return static_cast<bool>(applyToStory_); }
 
+    // In text-editor mode, "Apply and &Close" writes into the editor through `applyToStory`
+    // from now on (the editor asked again, with another selection). Slot mode stays as it is.
+    void ServeStory(ApplyStoryFace applyToStory);
+
     // SyncFontChooserMarker: the marker goes beside the face of TxtIndex; a face outside the
     // twelve leaves it where it is.
     void SyncMarker();

@@ -178,13 +178,18 @@ void FrmFontTest::editorModeHandsOverTheFaceOnlyOnApply()
     OpenFontChooser(t.app);
     QCOMPARE(CloseButton()->text(), u"&Close"_s);
 
-    // From the text box's chooser, the editor's command reopens it in its own mode, and the
-    // face chosen for the editor before is applied again.
+    // From the text box's chooser, the editor's command reopens it in its own mode; asked
+    // again, Apply writes into the editor's latest selection, with the face chosen for the
+    // editor before.
     OpenFontChooserForStory(t.app, record);
     TestApp::FlushDeletes();
     QCOMPARE(CloseButton()->text(), u"Apply and &Close"_s);
+    QStringList appliedLater;
+    OpenFontChooserForStory(t.app, [&appliedLater](const QString& face) { appliedLater << face; });
     CloseButton()->click();
-    QCOMPARE(applied.last(), u"Times New Roman"_s);
+    QCOMPARE(applied.size(), 1);
+    QCOMPARE(appliedLater, QStringList{u"Times New Roman"_s});
+    applied << appliedLater;
     QCOMPARE(FontListFor(applied.last()), u"times new roman, times, serif"_s);
 }
 
