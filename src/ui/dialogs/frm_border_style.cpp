@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QMdiArea>
+#include <QPalette>
 #include <QPushButton>
 
 #include <cmath>
@@ -29,6 +30,7 @@ constexpr int kButtonWidth = 1200;
 constexpr int kButtonHeight = 375;
 constexpr int kBottomGap = 150;
 constexpr int kMarkerLine = 2;  // pixels
+const QColor kMarkerColour(0, 0, 255);
 
 int Pixels(int twips)
 {
@@ -53,8 +55,12 @@ FrmBorderStyle::FrmBorderStyle(AppContext& app)
     setWindowTitle(u" Border Style"_s);
     marker_ = new QFrame(this);
     marker_->setObjectName(u"ShpMarker"_s);
-    marker_->setFrameShape(QFrame::Box);
+    marker_->setFrameStyle(QFrame::Box | QFrame::Plain);
     marker_->setLineWidth(kMarkerLine);
+    // Blue, so that the frame doesn't read as part of the black pictures.
+    QPalette markerColours = marker_->palette();
+    markerColours.setColor(QPalette::WindowText, kMarkerColour);
+    marker_->setPalette(markerColours);
     marker_->setAttribute(Qt::WA_TransparentForMouseEvents);
     BuildPictures();
     PlaceMarker(kBorderStyleCount - 1);  // where the frame starts out
