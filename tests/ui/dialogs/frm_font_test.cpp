@@ -12,6 +12,7 @@
 #include "dialogs/frm_font.h"
 #include "dialogs/frm_font_picture.h"
 
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -89,7 +90,14 @@ void FrmFontTest::showsTheTwelveFacesAsPicturesOfTheirNames()
 {
     TestApp t;
     AddTextBox(t, u"Webdings"_s);
-    OpenFontChooser(t.app);
+    // The text popup's "  Font" entry opens it.
+    t.run.PopupOffset = {150, 150};
+    ShowTextPopup(t.app);
+    QWidget* popup = TestApp::Shown(u"FrmPopupText"_s);
+    QVERIFY(popup != nullptr);
+    QTest::mouseClick(popup, Qt::LeftButton, {},
+                      popup->findChild<QLabel*>(u"LblFont"_s)->geometry().center());
+    TestApp::FlushDeletes();
     QCOMPARE(TestApp::Caption(u"FrmFont"_s), u" Web Safe Fonts"_s);
     QCOMPARE(CloseButton()->text(), u"&Close"_s);
     for (int i = 0; i < kFontChoiceCount; ++i) {
