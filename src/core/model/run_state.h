@@ -39,6 +39,10 @@ struct RunState {
     CanvasPoint PopupOffset;
     Flag ListShowsTextBoxes = kFalse;
     Flag ImageListOpen = kFalse;
+    // The font chooser serves the text editor (-1) instead of the text slot (0) while it is open;
+    // StoryFontFace is the face last chosen for the editor and outlives the chooser.
+    Flag FontChooserForStory = kFalse;
+    QString StoryFontFace;
     QString CurrentFilePath;
     QString LastOpenPath;
     QString HtmlFileName;
