@@ -75,11 +75,14 @@ TEST_F(PropertyClipboard, CopyThenPasteCarriesStylesAndGeometryOnly)
 }
 
 // The canvas shows the pasted box 300 twips right of and below its stored place, with the
-// label's look taken from the pasted styles; the stored Top and Left stay as pasted.
+// label's look taken from the pasted styles; the stored Top and Left stay as pasted. (Here the
+// source was focused last, as when the target is chosen from the list; a target focused last
+// is put back on its stored rectangle by the focused display's redraw.)
 TEST_F(PropertyClipboard, PastedBoxShowsThreeHundredTwipsOff)
 {
     SetZoom(1.5F);
     Copy(0);
+    model.LastFocusedText = 0;
     ASSERT_TRUE(Paste(1));
     const double t = Scale();
     EXPECT_EQ(model.ImgText[1].Rect, (TwipRect{50 * t + 300, 100 * t + 300, 200 * t, 120 * t}));
