@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -131,7 +132,7 @@ QGroupBox* FrmText::BuildFontGroup()
     // The sample only shows; a focus there would take the dialog's keys.
     rtfFont_->setFocusPolicy(Qt::NoFocus);
     rtfFont_->setTextInteractionFlags(Qt::NoTextInteraction);
-    rtfFont_->setFixedHeight(64);
+    rtfFont_->setFixedHeight(56);
 
     auto* size = StepPair(AddStepPicture(u"ImgFontSmaller"_s), lblFontSize_,
                           AddStepPicture(u"ImgFontBigger"_s));
@@ -173,26 +174,30 @@ QGroupBox* FrmText::BuildSidesGroup(SideFamily family)
     auto* grid = new QGridLayout(group);
     const QString prefix = border ? u"ImgBorder"_s : u"ImgPadding"_s;
     auto& labels = border ? borderLabels_ : paddingLabels_;
-    int row = 0;
-    for (BoxSide side : {BoxSide::Top, BoxSide::Left, BoxSide::Right, BoxSide::Bottom}) {
+    // Top and bottom in the first row, left and right in the second.
+    const std::pair<BoxSide, QPoint> places[] = {{BoxSide::Top, {0, 0}},
+                                                 {BoxSide::Bottom, {2, 0}},
+                                                 {BoxSide::Left, {0, 1}},
+                                                 {BoxSide::Right, {2, 1}}};
+    for (const auto& [side, place] : places) {
         const QString name = SideName(side);
         auto* value = NewLabel(u"Lbl"_s + name + (border ? u"BDim"_s : u"PadDim"_s), group);
         value->setAlignment(Qt::AlignCenter);
-        value->setMinimumWidth(36);
+        value->setMinimumWidth(30);
         labels[static_cast<std::size_t>(side)] = value;
-        grid->addWidget(new QLabel(name, group), row, 0);
+        grid->addWidget(new QLabel(name, group), place.y(), place.x());
         grid->addLayout(StepPair(AddStepPicture(prefix + name + u"Reduce"_s), value,
                                  AddStepPicture(prefix + name + u"Increase"_s)),
-                        row, 1);
-        ++row;
+                        place.y(), place.x() + 1);
     }
+    int row = 2;
     QCheckBox* equal =
         border ? NewCheckBox(u"ChkEqual"_s, u"&Equal"_s,
                              u"Check to make border width the same on all four sides"_s, group)
                : NewCheckBox(u"ChkEqualPad"_s, u"Eq&ual"_s,
                              u"Check to make padding the same on all four sides"_s, group);
     (border ? chkEqual_ : chkEqualPad_) = equal;
-    grid->addWidget(equal, row++, 0, 1, 2);
+    grid->addWidget(equal, row++, 0, 1, 4);
     connect(equal, &QCheckBox::clicked, this,
             [this, family](bool checked) { SetSidesEqual(family, checked); });
     if (border) {
@@ -200,10 +205,10 @@ QGroupBox* FrmText::BuildSidesGroup(SideFamily family)
         lblBorderStyle_ = NewLabel(u"LblBorderStyle"_s, group);
         cmdBorderColor_ = NewButton(u"CmdBorderColor"_s, u"Bor&der Color"_s, group);
         shpBorderColor_ = new ColourSwatch(u"ShpBorderColor"_s, group);
-        grid->addWidget(cmdBorderStyle_, row, 0);
-        grid->addWidget(lblBorderStyle_, row++, 1);
-        grid->addWidget(cmdBorderColor_, row, 0);
-        grid->addWidget(shpBorderColor_, row, 1);
+        grid->addWidget(cmdBorderStyle_, row, 0, 1, 2);
+        grid->addWidget(lblBorderStyle_, row++, 2, 1, 2);
+        grid->addWidget(cmdBorderColor_, row, 0, 1, 2);
+        grid->addWidget(shpBorderColor_, row, 2);
     }
     return group;
 }
