@@ -14,6 +14,7 @@
 #include "project/project_reader.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -263,6 +264,34 @@ class FrmTextTest : public QObject {
         Find<QRadioButton>(program, u"OptOrder(4)"_s)->click();
         QCOMPARE(item.Order, 1);
         QVERIFY(!Find<QRadioButton>(program, u"OptOrder(0)"_s)->isChecked());
+    }
+
+    // Name holds the position area until the naming window closes; Help opens the dialog's
+    // page; Delete asks first, and the dialog goes with the box.
+    void nameHelpAndDelete()
+    {
+        TestProgram program;
+        const int slot = AddTextBox(program);
+        ClickBox(program, slot);
+        Find<QPushButton>(program, u"CmdName"_s)->click();
+        Settle();
+        QVERIFY(program.ToolWindow(u"FrmName"_s) != nullptr);
+        QVERIFY(!Find<QWidget>(program, u"ImgDim"_s)->isEnabled());
+        auto* field = program.ToolWindow(u"FrmName"_s)->findChild<QLineEdit*>(u"TxtName"_s);
+        field->setText(u"intro"_s);
+        program.Press(u"FrmName"_s, u"CmdClose"_s);
+        QCOMPARE(program.ToolWindow(u"FrmText"_s)->windowTitle(), u"Text Box Properties - intro"_s);
+        QVERIFY(Find<QWidget>(program, u"ImgDim"_s)->isEnabled());
+
+        Find<QPushButton>(program, u"CmdTxtHelp"_s)->click();
+        QVERIFY(!Recorded().Opened.isEmpty());
+        QVERIFY(Recorded().Opened.last().path().contains(u"textbox"_s));
+
+        Find<QPushButton>(program, u"CmdDelete"_s)->click();
+        Settle();
+        program.Press(u"FrmDeleteBox"_s, u"CmdYes"_s);
+        QVERIFY(!program.Doc().TextItems[slot].Placed);
+        QCOMPARE(program.ToolWindow(u"FrmText"_s), nullptr);
     }
 
     // A class: its own caption, no lock, copy, paste or scroll, no position to enter.
