@@ -43,6 +43,7 @@ void SetTextColour(QWidget& widget, const QColor& colour)
 
 FrmText::FrmText(AppContext& app) : ToolWindow(app, u"FrmText"_s, MenuLock::None)
 {
+    setFocusPolicy(Qt::ClickFocus);
     BuildControls();
     ConnectCommands();
     AddKeys();
@@ -214,9 +215,11 @@ void FrmText::BringToFrontWithFocus()
         App().MainWindow->MdiArea().setActiveSubWindow(frame);
     }
     // An MDI area that had this window active already leaves the focus where the mouse put it.
-    if (!isAncestorOf(QApplication::focusWidget())) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != this && !isAncestorOf(focus)) {
+        // The window itself until a control is chosen: Enter then presses nothing.
         QWidget* last = focusWidget();
-        (last != nullptr ? last : cmdClose_)->setFocus(Qt::ActiveWindowFocusReason);
+        (last != nullptr ? last : this)->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 
@@ -227,8 +230,11 @@ FrmText& OpenTextDialog(AppContext& app, Activation activation)
         const QPointer<QWidget> focus = QApplication::focusWidget();
         window = new FrmText(app);
         window->OpenAt(kTextDialogTwips, kTextDialogTwips);
-        if (focus != nullptr) {
-            focus->setFocus();
+        // The MDI area focuses the first button; the dialog's keys need no control, and Enter
+        // should not rename or delete.
+        QWidget* focused = activation == Activation::Activate ? window : focus.data();
+        if (focused != nullptr) {
+            focused->setFocus(Qt::ActiveWindowFocusReason);
         }
         window->Load();
     }

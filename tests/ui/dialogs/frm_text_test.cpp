@@ -27,7 +27,8 @@ namespace {
 bool FocusInside(const QWidget* window)
 {
     const QWidget* focus = QApplication::focusWidget();
-    return window != nullptr && focus != nullptr && window->isAncestorOf(focus);
+    return window != nullptr && focus != nullptr &&
+           (focus == window || window->isAncestorOf(focus));
 }
 
 template <typename Control = QWidget> Control* Find(TestProgram& program, const QString& name)
