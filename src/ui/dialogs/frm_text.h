@@ -16,7 +16,6 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 class QTextEdit;
 
 namespace vellumo {
@@ -37,7 +36,7 @@ class FrmText : public ToolWindow {
 
     // LoadTextDialog: every control from slot TxtIndex.
     void Load();
-    // ShowFontSample: the sample and the canvas label's face, size and style.
+    // ShowFontSample: the sample and the canvas label's face.
     void ShowFontSample();
     void ShowCaption();
     // In front, with the keyboard focus on the control that had it last.
