@@ -2,8 +2,10 @@
 // "S&ave" is enabled, what the caption shows, and what lands on disk.
 #include "app_test_support.h"
 
+#include "app/frm_mdi.h"
 #include "app/frm_save_ind.h"
 #include "app/save_questions.h"
+#include "canvas/page_view.h"
 #include "model/box_commands.h"
 
 #include <QElapsedTimer>
@@ -290,6 +292,8 @@ class FileCommandsTest : public QObject {
         const int box = ending == u"SaveAs2" ? 1 : 0;  // Save As kept the example's box
         QVERIFY(program.Doc().TextItems[box].Placed);
 
+        // The new box's dialog took the keys (Ctrl+N is its Regular); from the page it is New.
+        program.Window().Page().setFocus();
         QTest::keyClick(&program.Window(), Qt::Key_N, Qt::ControlModifier);
         Settle();
         QVERIFY(program.ToolWindow(u"FrmNew"_s) != nullptr);

@@ -182,6 +182,8 @@ class MainWindowTest : public QObject {
         Settle();
         QVERIFY(program.Doc().TextItems[0].Placed);
         QVERIFY(program.Action(u"List2"_s)->isEnabled());
+        // The new box's dialog took the keys (Ctrl+I is its Italic); from the page it is List.
+        program.Window().Page().setFocus();
         QTest::keyClick(&program.Window(), Qt::Key_I, Qt::ControlModifier);
         Settle();
         QVERIFY(program.ToolWindow(u"FrmTextClassList"_s) != nullptr);
