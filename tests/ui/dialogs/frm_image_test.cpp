@@ -200,6 +200,33 @@ class FrmImageTest : public QObject {
         QCOMPARE(alt->text(), QString());
     }
 
+    void namingAndDeletingFromTheDialog()
+    {
+        TestProgram program;
+        NewImageBox(program);
+        auto* area = InDialog<QLabel>(program, u"ImgImgDim"_s);
+        QCOMPARE(area->toolTip(), u"Click to enter top & left values directly"_s);
+        program.Press(u"FrmImage"_s, u"CmdName"_s);
+        QVERIFY(!area->isEnabled());
+        auto* name = program.ToolWindow(u"FrmNameImage"_s)->findChild<QLineEdit*>(u"TxtName"_s);
+        name->setText(u"logo"_s);
+        program.Press(u"FrmNameImage"_s, u"CmdClose"_s);
+        QVERIFY(area->isEnabled());
+        QCOMPARE(ImageDialog(program)->windowTitle(), u"Place Image - logo"_s);
+
+        // Deleting the box makes the next Open File propose no file.
+        QTemporaryDir dir;
+        Recorded().DialogAnswers << WritePicture(dir, u"a.jpg"_s, QSize(20, 20));
+        program.Press(u"FrmImage"_s, u"CmdFile"_s);
+        program.Press(u"FrmImage"_s, u"CmdDelete"_s);
+        program.Press(u"FrmImageDelete"_s, u"CmdDelete"_s);
+        QVERIFY(ImageDialog(program) == nullptr);
+        NewImageBox(program);
+        program.Press(u"FrmImage"_s, u"CmdFile"_s);
+        QCOMPARE(Recorded().Dialogs.size(), 2);
+        QCOMPARE(Recorded().Dialogs[1].ProposedPath, QString());
+    }
+
     void pressOnTheCanvasOpensTheDialogWithThePngNote()
     {
         TestProgram program;
