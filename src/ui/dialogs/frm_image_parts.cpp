@@ -1,5 +1,6 @@
 #include "dialogs/frm_image_parts.h"
 
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,6 +8,18 @@
 namespace vellumo {
 
 ClickArea::ClickArea(QWidget* parent) : QLabel(parent) {}
+
+// A label measures its own text or picture; an area holding other labels is as large as
+// their layout.
+QSize ClickArea::sizeHint() const
+{
+    return layout() != nullptr ? layout()->sizeHint() : QLabel::sizeHint();
+}
+
+QSize ClickArea::minimumSizeHint() const
+{
+    return layout() != nullptr ? layout()->minimumSize() : QLabel::minimumSizeHint();
+}
 
 void ClickArea::mousePressEvent(QMouseEvent* event)
 {

@@ -8,12 +8,16 @@
 
 namespace vellumo {
 
-// A label that reports a left click (press and release inside it) and a double click.
+// A label that reports a left click (press and release inside it) and a double click. It
+// shows a picture, or holds other labels in a layout of its own.
 class ClickArea : public QLabel {
     Q_OBJECT
 
   public:
     explicit ClickArea(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
   Q_SIGNALS:
     void Clicked();

@@ -89,6 +89,8 @@ class FrmImageTest : public QObject {
         QCOMPARE(int(item.Height), 80);
         QCOMPARE(LabelText(program, u"LblWidth"_s), u"Width: 120"_s);
         QCOMPARE(LabelText(program, u"LblHeight"_s), u"Height: 80"_s);
+        const QLabel* width = InDialog<QLabel>(program, u"LblWidth"_s);
+        QVERIFY(width->parentWidget()->rect().contains(width->geometry()));  // shown whole
         QCOMPARE(LabelText(program, u"LblFile"_s), path);
         QCOMPARE(LabelText(program, u"LblPng"_s), QString());
 
