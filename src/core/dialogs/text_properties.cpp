@@ -250,14 +250,4 @@ void SetFontStyle(TextItem& item, FontStyleChoice style)
     item.Italic = italic ? kTrue : kFalse;
 }
 
-std::int16_t OrderForOption(int option)
-{
-    return static_cast<std::int16_t>(kOrderOptions - option);
-}
-
-int OptionForOrder(std::int16_t order)
-{
-    return order >= 1 && order <= kOrderOptions ? kOrderOptions - order : -1;
-}
-
 }  // namespace vellumo

@@ -3,6 +3,7 @@
 // stacking order options.
 #pragma once
 
+#include "dialogs/order_options.h"
 #include "canvas/canvas_events.h"
 #include "model/page_document.h"
 
@@ -81,10 +82,5 @@ enum class FontStyleChoice : std::uint8_t { Regular, Bold, Italic, BoldItalic };
 FontStyleChoice FontStyleOf(const TextItem& item);
 void SetFontStyle(TextItem& item, FontStyleChoice style);
 
-// "To&p" is option 0 and stores Order 5; "Bottom" is option 4 and stores 1.
-constexpr int kOrderOptions = 5;
-std::int16_t OrderForOption(int option);
-// The option that shows `order`; -1 for an order outside 1..5.
-int OptionForOrder(std::int16_t order);
 
 }  // namespace vellumo

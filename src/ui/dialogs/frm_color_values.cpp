@@ -2,7 +2,7 @@
 
 #include "common/app_context.h"
 #include "common/tool_windows.h"
-#include "common/typed_keys.h"
+#include "common/typed_characters.h"
 #include "dialogs/frm_color.h"
 
 #include <QApplication>

@@ -237,7 +237,7 @@ QGroupBox* FrmText::BuildOrderGroup()
     auto* layout = new QVBoxLayout(group);
     const QString captions[] = {u"To&p"_s, u"Upper Middle"_s, u"&Middle"_s, u"Lo&wer Middle"_s,
                                 u"Bottom"_s};
-    for (int option = 0; option < kOrderOptions; ++option) {
+    for (int option = 0; option < kOrderOptionCount; ++option) {
         auto* choice = new QRadioButton(captions[option], group);
         choice->setObjectName(u"OptOrder(%1)"_s.arg(option));
         orderGroup_->addButton(choice, option);

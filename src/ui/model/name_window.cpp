@@ -2,10 +2,9 @@
 
 #include "common/app_context.h"
 #include "common/message_box.h"
-#include "common/typed_keys.h"
+#include "common/typed_characters.h"
 #include "model/box_dialog_hook.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,19 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace vellumo {
-namespace {
-
-bool AllNameCharacters(const QString& text)
-{
-    return std::all_of(text.cbegin(), text.cend(), IsNameCharacter);
-}
-
-}  // namespace
 
 NameWindow::NameWindow(AppContext& app, SlotFamily family, int slot, const Texts& texts)
     : ToolWindow(app, texts.WindowName, MenuLock::WhileOpen), family_(family), slot_(slot)
@@ -67,32 +56,13 @@ QString& NameWindow::SlotName()
 
 bool NameWindow::PreviewKey(QKeyEvent& event)
 {
-    if (!TypesCharacter(event) || AllNameCharacters(event.text())) {
-        return false;
-    }
-    QApplication::beep();
-    return true;
+    return RefuseTypedCharacter(event, IsNameCharacter);
 }
 
 // Pasting and dropping bypass the keys; what they bring is held to the same characters.
 void NameWindow::DropRefusedCharacters()
 {
-    const QString text = txtName_->text();
-    if (AllNameCharacters(text)) {
-        return;
-    }
-    int cursor = txtName_->cursorPosition();
-    QString kept;
-    for (int i = 0; i < text.size(); ++i) {
-        if (IsNameCharacter(text[i])) {
-            kept += text[i];
-        } else if (i < cursor) {
-            --cursor;
-        }
-    }
-    txtName_->setText(kept);
-    txtName_->setCursorPosition(cursor);
-    QApplication::beep();
+    vellumo::DropRefusedCharacters(*txtName_, IsNameCharacter);
 }
 
 void NameWindow::Apply()

@@ -194,7 +194,7 @@ TEST(OrderOptions, OptionIStoresFiveMinusI)
 {
     EXPECT_EQ(OrderForOption(0), 5);  // "To&p"
     EXPECT_EQ(OrderForOption(4), 1);  // "Bottom"
-    for (int option = 0; option < kOrderOptions; ++option) {
+    for (int option = 0; option < kOrderOptionCount; ++option) {
         EXPECT_EQ(OptionForOrder(OrderForOption(option)), option);
     }
     EXPECT_EQ(OptionForOrder(0), -1);

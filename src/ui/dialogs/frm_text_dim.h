@@ -1,0 +1,33 @@
+// FrmTextDim: a text box's top, left, width and height typed in page pixels, and its Auto
+// Height, for text slot TxtIndex.
+#pragma once
+
+#include "dialogs/dim_window.h"
+
+class QCheckBox;
+
+namespace vellumo {
+
+class FrmTextDim : public DimWindow {
+    Q_OBJECT
+
+  public:
+    explicit FrmTextDim(AppContext& app);
+
+  protected:
+    void Apply() override;
+
+  private:
+    void FillTextDims();
+    void ToggleAutoHeight(bool on);
+    TextItem& Item();
+
+    int slot_;
+    QLineEdit* txtTop_ = nullptr;
+    QLineEdit* txtLeft_ = nullptr;
+    QLineEdit* txtWidth_ = nullptr;
+    QLineEdit* txtHeight_ = nullptr;
+    QCheckBox* checkAuto_ = nullptr;
+};
+
+}  // namespace vellumo
