@@ -2,6 +2,7 @@
 
 #include "common/app_context.h"
 #include "common/message_box.h"
+#include "common/typed_characters.h"
 #include "model/box_dialog_hook.h"
 
 #include <QApplication>
@@ -18,17 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace vellumo {
 namespace {
-
-// A key that types a character, as opposed to an editing or command key. Backspace, Delete,
-// the arrows and Ctrl or Alt combinations edit the field or run commands and are let through.
-bool TypesCharacter(const QKeyEvent& event)
-{
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        return false;
-    }
-    const QString text = event.text();
-    return !text.isEmpty() && text.front().isPrint();
-}
 
 bool AllNameCharacters(const QString& text)
 {
@@ -77,11 +67,7 @@ QString& NameWindow::SlotName()
 
 bool NameWindow::PreviewKey(QKeyEvent& event)
 {
-    if (!TypesCharacter(event) || AllNameCharacters(event.text())) {
-        return false;
-    }
-    QApplication::beep();
-    return true;
+    return RefuseTypedCharacter(event, IsNameCharacter);
 }
 
 // Pasting and dropping bypass the keys; what they bring is held to the same characters.
