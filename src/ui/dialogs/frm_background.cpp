@@ -50,8 +50,7 @@ QPushButton* NewButton(const QString& name, const QString& caption, QWidget* par
 
 }  // namespace
 
-FrmBackground::FrmBackground(AppContext& app)
-    : ToolWindow(app, u"FrmBackground"_s, MenuLock::None)
+FrmBackground::FrmBackground(AppContext& app) : ToolWindow(app, u"FrmBackground"_s, MenuLock::None)
 {
     setWindowTitle(u" Background"_s);
     options_ = new QButtonGroup(this);

@@ -13,7 +13,7 @@ namespace vellumo {
 namespace {
 
 constexpr int kMarkerWidth = 2;
-constexpr int kMarkerGap = 2;  // between the marker and the colour
+constexpr int kMarkerGap = 2;   // between the marker and the colour
 constexpr int kMixerDrop = 20;  // pixels below the owner's top edge
 
 }  // namespace
@@ -51,8 +51,7 @@ void ColourSwatch::paintEvent(QPaintEvent* /*event*/)
     painter.setPen(Qt::black);
     painter.drawRect(colour.adjusted(0, 0, -1, -1));
     if (marked_) {
-        painter.setPen(QPen(Qt::black, kMarkerWidth, Qt::SolidLine, Qt::SquareCap,
-                            Qt::MiterJoin));
+        painter.setPen(QPen(Qt::black, kMarkerWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
