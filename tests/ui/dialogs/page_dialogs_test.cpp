@@ -96,7 +96,8 @@ class PageDialogsTest : public QObject {
         Retype(setup, u"TxtHeight"_s, u"1200"_s);
         Retype(setup, u"TxtMarginLeft"_s, u"50"_s);
         Retype(setup, u"TxtMarginTop"_s, u"20"_s);
-        Find<QLineEdit>(setup, u"TxtTitle"_s)->clear();
+        Retype(setup, u"TxtTitle"_s, u"A \"new\" page"_s);
+        QCOMPARE(Find<QLineEdit>(setup, u"TxtTitle"_s)->text(), u"A new page"_s);
         Find<QPlainTextEdit>(setup, u"TxtDefaultPath"_s)->setPlainText(u"   "_s);
         program.Press(u"FrmPageSize"_s, u"CmdClose"_s);
 
@@ -105,7 +106,7 @@ class PageDialogsTest : public QObject {
         const PageDocument& doc = program.Doc();
         QCOMPARE(doc.PageWidth, 900);
         QCOMPARE(doc.PageHeight, 1200.0F);
-        QCOMPARE(doc.PageTitle, u"Vellumo DTP V4"_s);
+        QCOMPARE(doc.PageTitle, u"A new page"_s);
         QCOMPARE(doc.WebImagePath, QString());
         const TextItem& text = doc.TextItems[program.Run().TxtIndex];
         const ImageItem& image = doc.ImageItems[program.Run().ImgIndex];
