@@ -10,13 +10,18 @@
 #include "dialogs/frm_background.h"
 #include "dialogs/frm_link.h"
 #include "dialogs/frm_scroll.h"
+#include "dialogs/frm_scroll_picture.h"
 #include "dialogs/page_setup.h"
 #include "model/box_commands.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTimer>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vellumo;
@@ -63,6 +68,24 @@ void Click(QWidget* control)
 {
     QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
 }
+
+// Runs `onPaint` before each paint of the watched widget.
+class PaintWatcher : public QObject {
+  public:
+    explicit PaintWatcher(std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {}
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            onPaint_();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> onPaint_;
+};
 
 QColor PixelAt(QWidget* picture, QPoint point)
 {
@@ -240,6 +263,35 @@ class PageDialogsTest : public QObject {
 
         program.Press(u"FrmScroll"_s, u"CmdClose"_s);
         QVERIFY(program.Window().MainMenusEnabled());
+    }
+
+    void aChosenPartFlashesRedWithoutAnsweringEvents()
+    {
+        TestProgram program;
+        program.Trigger(u"Scroll"_s);
+        QWidget* scroll = program.ToolWindow(u"FrmScroll"_s);
+        auto* picture = Find<ScrollbarPicture>(scroll, u"PicScrollbar"_s);
+        QList<RgbColor> painted;
+        PaintWatcher watcher([&] { painted << picture->PartColourShown(ScrollbarPart::Face); });
+        picture->installEventFilter(&watcher);
+        bool answered = false;
+        QTimer::singleShot(0, this, [&] { answered = true; });
+
+        SetWaitScaleForTests(100);
+        QElapsedTimer clock;
+        clock.start();
+        Find<QRadioButton>(scroll, u"OptFace"_s)->click();
+        const qint64 elapsed = clock.elapsed();
+        SetWaitScaleForTests(0);
+
+        QVERIFY2(elapsed >= 350, qPrintable(QString::number(elapsed)));
+        QVERIFY(!answered);
+        QVERIFY(painted.contains(kFlashColour));
+        QCOMPARE(picture->PartColourShown(ScrollbarPart::Face),
+                 program.Doc().ScrollbarScheme.FaceColor);
+        QCOMPARE(program.Run().ColourTarget, 9);
+        Settle();
+        QVERIFY(answered);
     }
 
     void backgroundModesAndPictureFile()
