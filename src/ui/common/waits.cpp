@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -39,6 +40,14 @@ void WaitProcessingEvents(int milliseconds, const std::function<bool()>& stop,
     tick.start();
     if (duration > 0) {
         loop.exec();
+    }
+}
+
+void HoldWithoutEvents(int milliseconds)
+{
+    const qint64 duration = qint64(milliseconds) * WaitScale() / 100;
+    if (duration > 0) {
+        QThread::msleep(static_cast<unsigned long>(duration));
     }
 }
 

@@ -21,7 +21,7 @@ class QTextEdit;
 namespace vellumo {
 
 class ClickFrame;
-class ColourSwatch;
+class ColourSample;
 class PictureRow;
 class StepPicture;
 
@@ -130,11 +130,11 @@ class FrmText : public ToolWindow {
     QPushButton* cmdBorderStyle_ = nullptr;
     QLabel* lblBorderStyle_ = nullptr;
     QPushButton* cmdBorderColor_ = nullptr;
-    ColourSwatch* shpBorderColor_ = nullptr;
+    ColourSample* shpBorderColor_ = nullptr;
 
     QCheckBox* chkTransparent_ = nullptr;
     QPushButton* cmdBackColor_ = nullptr;
-    ColourSwatch* shpBackColor_ = nullptr;
+    ColourSample* shpBackColor_ = nullptr;
     QCheckBox* chkScroll_ = nullptr;
 
     QButtonGroup* orderGroup_ = nullptr;

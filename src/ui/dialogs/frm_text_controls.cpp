@@ -204,7 +204,7 @@ QGroupBox* FrmText::BuildSidesGroup(SideFamily family)
         cmdBorderStyle_ = NewButton(u"CmdBorderStyle"_s, u"&Border Style"_s, group);
         lblBorderStyle_ = NewLabel(u"LblBorderStyle"_s, group);
         cmdBorderColor_ = NewButton(u"CmdBorderColor"_s, u"Bor&der Color"_s, group);
-        shpBorderColor_ = new ColourSwatch(u"ShpBorderColor"_s, group);
+        shpBorderColor_ = new ColourSample(u"ShpBorderColor"_s, group);
         grid->addWidget(cmdBorderStyle_, row, 0, 1, 2);
         grid->addWidget(lblBorderStyle_, row++, 2, 1, 2);
         grid->addWidget(cmdBorderColor_, row, 0, 1, 2);
@@ -218,7 +218,7 @@ QGroupBox* FrmText::BuildBackgroundGroup()
     auto* group = new QGroupBox(u"Background"_s, this);
     chkTransparent_ = NewCheckBox(u"ChkTransparent"_s, u"Tr&ansparent"_s, {}, group);
     cmdBackColor_ = NewButton(u"CmdBackColor"_s, u"Bac&kground Color"_s, group);
-    shpBackColor_ = new ColourSwatch(u"ShpBackColor"_s, group);
+    shpBackColor_ = new ColourSample(u"ShpBackColor"_s, group);
     chkScroll_ = NewCheckBox(u"ChkScroll"_s, u"Scroll o&verflowed text"_s, {}, group);
     auto* grid = new QGridLayout(group);
     grid->addWidget(chkTransparent_, 0, 0, 1, 2);

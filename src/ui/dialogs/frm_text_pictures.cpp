@@ -231,7 +231,7 @@ void ClickFrame::mouseDoubleClickEvent(QMouseEvent* event)
     }
 }
 
-ColourSwatch::ColourSwatch(const QString& name, QWidget* parent) : QFrame(parent)
+ColourSample::ColourSample(const QString& name, QWidget* parent) : QFrame(parent)
 {
     setObjectName(name);
     setFrameShape(QFrame::Box);
@@ -239,7 +239,7 @@ ColourSwatch::ColourSwatch(const QString& name, QWidget* parent) : QFrame(parent
     setFixedSize(kPictureSize, kPictureSize);
 }
 
-void ColourSwatch::ShowColour(RgbColor colour)
+void ColourSample::ShowColour(RgbColor colour)
 {
     colour_ = colour;
     QPalette shown = palette();

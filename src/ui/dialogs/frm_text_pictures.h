@@ -100,11 +100,11 @@ class ClickFrame : public QFrame {
 };
 
 // A filled rectangle showing a colour.
-class ColourSwatch : public QFrame {
+class ColourSample : public QFrame {
     Q_OBJECT
 
   public:
-    ColourSwatch(const QString& name, QWidget* parent);
+    ColourSample(const QString& name, QWidget* parent);
     void ShowColour(RgbColor colour);
     RgbColor Colour() const { return colour_; }
 
