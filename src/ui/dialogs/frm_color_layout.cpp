@@ -104,12 +104,12 @@ void FrmColor::BuildControls()
 
 QWidget* FrmColor::BuildSliders()
 {
-    struct Spec {
+    struct SliderRow {
         const char16_t* Slider;
         const char16_t* Label;
         Qt::GlobalColor Frame;
     };
-    const Spec specs[] = {{u"HSRed", u"LblRed", Qt::red},
+    const SliderRow rows[] = {{u"HSRed", u"LblRed", Qt::red},
                           {u"HSGreen", u"Lblgreen", Qt::green},
                           {u"HSBlue", u"LblBlue", Qt::blue}};
     auto* box = new QWidget(this);
@@ -120,10 +120,10 @@ QWidget* FrmColor::BuildSliders()
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         frame->setLineWidth(2);
         QPalette framing = frame->palette();
-        framing.setColor(QPalette::WindowText, specs[i].Frame);
+        framing.setColor(QPalette::WindowText, rows[i].Frame);
         frame->setPalette(framing);
         auto* slider = new QScrollBar(Qt::Horizontal, frame);
-        slider->setObjectName(QString::fromUtf16(specs[i].Slider));
+        slider->setObjectName(QString::fromUtf16(rows[i].Slider));
         slider->setRange(0, kSliderMaximum);
         slider->setPageStep(kSliderLargeStep);
         slider->setSingleStep(1);
@@ -133,7 +133,7 @@ QWidget* FrmColor::BuildSliders()
         inFrame->setContentsMargins(3, 3, 3, 3);
         inFrame->addWidget(slider);
         auto* label = new QLabel(SliderValueText(0), box);
-        label->setObjectName(QString::fromUtf16(specs[i].Label));
+        label->setObjectName(QString::fromUtf16(rows[i].Label));
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(u"255  (FF)"_s) + 4);
         grid->addWidget(frame, i, 0);
         grid->addWidget(label, i, 1);
