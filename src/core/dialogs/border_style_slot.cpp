@@ -1,22 +1,18 @@
 #include "dialogs/border_style_slot.h"
 
 #include "canvas/focused_box.h"
-#include "model/page_rules.h"
+#include "dialogs/edited_slot.h"
 
 namespace vellumo {
 
 bool ChooseSlotBorderStyle(PageDocument& doc, const RunState& run, CanvasModel& model,
                            const QString& style)
 {
-    const int slot = run.TxtIndex;
-    if (!IsSlotIndex(slot)) {
+    TextItem* item = EditedTextSlot(doc, run);
+    if (item == nullptr) {
         return false;
     }
-    TextItem& item = doc.TextItems[slot];
-    if (!IsTextBox(item) && !IsTextClass(item)) {
-        return false;
-    }
-    item.BorderStyle = style;
+    item->BorderStyle = style;
     DrawFocusedTextBoxForced(doc, run, model);
     return true;
 }
