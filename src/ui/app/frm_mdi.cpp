@@ -160,6 +160,11 @@ void FrmMDI::SetMainMenusEnabled(bool enabled)
     view_->setEnabled(enabled);
 }
 
+void FrmMDI::SetBoxPreviewCommandEnabled(bool enabled)
+{
+    menus_.TextPreview->setEnabled(enabled);
+}
+
 bool FrmMDI::MainMenusEnabled() const
 {
     return menus_.File->menuAction()->isEnabled();

@@ -30,6 +30,7 @@ class FrmMDI : public QMainWindow, public MainWindowServices {
 
     // The fifteen menus and the canvas together.
     void SetMainMenusEnabled(bool enabled) override;
+    void SetBoxPreviewCommandEnabled(bool enabled) override;
     bool MainMenusEnabled() const;
 
     // "S&ave": enabled exactly while the page has a file of its own.

@@ -2,6 +2,11 @@
 // does nothing while there is no main window yet.
 #include "common/app_context.h"
 
+#include "common/tool_window.h"
+#include "common/tool_windows.h"
+
+#include <algorithm>
+
 namespace vellumo {
 
 QWidget* MainWindowWidget(const AppContext& app)
@@ -18,8 +23,22 @@ void DisableMainMenus(AppContext& app)
 
 void EnableMainMenus(AppContext& app)
 {
-    if (app.MainWindow != nullptr) {
+    // A window that closes while another one still asks for a decision (the values dialog of a
+    // mixer opened from the link style window) must not free the canvas under that one.
+    const QList<QWidget*> windows = OpenToolWindows(app);
+    const bool stillLocked = std::ranges::any_of(windows, [](QWidget* window) {
+        const auto* tool = qobject_cast<ToolWindow*>(window);
+        return tool != nullptr && tool->HoldsMenuLock();
+    });
+    if (app.MainWindow != nullptr && !stillLocked) {
         app.MainWindow->SetMainMenusEnabled(true);
+    }
+}
+
+void SetBoxPreviewCommandEnabled(AppContext& app, bool enabled)
+{
+    if (app.MainWindow != nullptr) {
+        app.MainWindow->SetBoxPreviewCommandEnabled(enabled);
     }
 }
 

@@ -33,6 +33,8 @@ QWidget* MainWindowWidget(const AppContext& app);
 // The main menus and the canvas while a window that asks for a decision is open.
 void DisableMainMenus(AppContext& app);
 void EnableMainMenus(AppContext& app);
+// "Bo&x Preview" of the main window on its own, as the text dialog loads a box or a class.
+void SetBoxPreviewCommandEnabled(AppContext& app, bool enabled);
 
 // F1, Ctrl+S, F9 and F12 for a tool window, by the window's name ("FrmImageList", ...).
 // Returns whether the key was one of them and was handled.

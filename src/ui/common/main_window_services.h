@@ -13,6 +13,8 @@ class MainWindowServices {
   public:
     // The main menus and the canvas together, locked while a window asks for a decision.
     virtual void SetMainMenusEnabled(bool enabled) = 0;
+    // "Bo&x Preview" alone: a text class has no box to preview.
+    virtual void SetBoxPreviewCommandEnabled(bool enabled) = 0;
     // After the document or the canvas model changed outside the page view's own handling.
     virtual void Refresh() = 0;
     // Whether "S&ave" is enabled: the page has a file of its own.

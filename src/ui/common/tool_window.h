@@ -29,6 +29,8 @@ class ToolWindow : public QWidget {
     // Closes the window and the frame around it; the window is deleted afterwards.
     void CloseWindow();
     bool IsClosed() const { return closed_; }
+    // Whether this window keeps the main menus and the canvas locked.
+    bool HoldsMenuLock() const { return locked_; }
 
   protected:
     AppContext& App() { return app_; }

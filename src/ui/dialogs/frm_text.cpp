@@ -109,6 +109,7 @@ void FrmText::LoadKindControls()
 {
     const TextItem& item = Item();
     const bool box = EditsTextBox();
+    SetBoxPreviewCommandEnabled(App(), box);
     cmdCopy_->setEnabled(box);
     cmdPaste_->setEnabled(box && PasteOffered(App().Doc, App().Run, item));
     cmdDelete_->setEnabled(item.Locked == kFalse);

@@ -310,11 +310,16 @@ class FrmTextTest : public QObject {
         QVERIFY(!Find<QPushButton>(program, u"CmdCopy"_s)->isEnabled());
         QVERIFY(!Find<QPushButton>(program, u"CmdPaste"_s)->isEnabled());
         QVERIFY(!Find<QCheckBox>(program, u"ChkScroll"_s)->isEnabled());
+        QVERIFY(!program.Action(u"TextPreview"_s)->isEnabled());
         QTest::mouseClick(Find<QWidget>(program, u"ImgDim"_s), Qt::LeftButton);
         QVERIFY(Find<QPushButton>(program, u"CmdName"_s)->isEnabled());
         Find<QPushButton>(program, u"CmdClose"_s)->click();
         Settle();
         QCOMPARE(program.ToolWindow(u"FrmText"_s), nullptr);
+
+        NewTextBox(program.App());
+        Settle();
+        QVERIFY(program.Action(u"TextPreview"_s)->isEnabled());
     }
 };
 

@@ -8,6 +8,8 @@
 #include "canvas/page_view.h"
 #include "common/tool_windows.h"
 #include "dialogs/frm_background.h"
+#include "dialogs/frm_color.h"
+#include "dialogs/frm_color_values.h"
 #include "dialogs/frm_link.h"
 #include "dialogs/frm_scroll.h"
 #include "dialogs/frm_scroll_picture.h"
@@ -213,6 +215,15 @@ class PageDialogsTest : public QObject {
 
         Click(Find<QWidget>(link, u"PictureVisitedBackground"_s));
         QCOMPARE(program.Run().ColourTarget, 16);
+
+        // The values dialog of the mixer closing leaves the menus locked for the link window.
+        auto* mixer = FindToolWindow<FrmColor>(program.App());
+        QVERIFY(mixer != nullptr);
+        QTest::mouseClick(Find<QWidget>(mixer, u"PicColor"_s), Qt::LeftButton);
+        auto* values = FindToolWindow<FrmColorValues>(program.App());
+        QVERIFY(values != nullptr);
+        values->CloseWindow();
+        QVERIFY(!program.Window().MainMenusEnabled());
 
         // What the mixer writes, PaintForm3 shows.
         program.Doc().LinkStyle.Link.Decoration = u"underline"_s;
