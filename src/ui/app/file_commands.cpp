@@ -11,11 +11,13 @@
 #include "common/file_dialogs.h"
 #include "common/message_box.h"
 #include "common/tool_windows.h"
+#include "generate/box_preview_links.h"
 #include "io/free_memory.h"
 #include "model/box_commands.h"
 #include "model/page_rules.h"
 #include "project/file_caption.h"
 #include "project/project_reader.h"
+#include "story/story_links.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,21 +27,14 @@ namespace {
 constexpr int kQuestionTopTwips = 2000;
 constexpr int kQuestionLeftTwips = 2500;
 
-const QStringList kClosedByNew{u"frmBrowser"_s,    u"FrmLink"_s, u"FrmScroll"_s, u"FrmPageSize"_s,
-                               u"FrmBackground"_s, u"FrmText"_s, u"FrmImage"_s};
+const QStringList kClosedByNew{u"FrmLink"_s,       u"FrmScroll"_s, u"FrmPageSize"_s,
+                               u"FrmBackground"_s, u"FrmText"_s,   u"FrmImage"_s};
 const QStringList kClosedByOpen{u"FrmLink"_s,       u"FrmScroll"_s, u"FrmPageSize"_s,
                                 u"FrmBackground"_s, u"FrmText"_s,   u"FrmImage"_s};
 
 void SetSave(AppContext& app, bool enabled)
 {
     MainWindowOf(app).SetSaveEnabled(enabled);
-}
-
-// Closing the box preview window ends box-preview mode.
-void EndBoxPreview(AppContext& app)
-{
-    CloseToolWindows(app, {u"frmBrowser"_s});
-    app.Run.BoxPreviewMode = kFalse;
 }
 
 // After a cancelled open dialog or a rejected file: a new page that no plain save can write
@@ -137,6 +132,7 @@ void ResetPageAndCanvas(AppContext& app)
 
 void NewCommand(AppContext& app)
 {
+    CloseBoxPreview(app);
     CloseToolWindows(app, kClosedByNew);
     RunState& run = app.Run;
     const bool saveWasEnabled = SaveEnabled(app);
@@ -199,7 +195,7 @@ void ReadProject(AppContext& app)
     bool examplePage = false;
     const QString path = ProjectPathToRead(app, examplePage);
     if (path.isEmpty() && !examplePage) {
-        EndBoxPreview(app);
+        CloseBoxPreview(app);
         LeaveNewPageWithoutFile(app);
         return;
     }
@@ -207,7 +203,7 @@ void ReadProject(AppContext& app)
     run.CurrentFilePath = examplePage ? QString() : path;
     const ProjectReadResult result = ReadProjectFile(app.Doc, run, path, app.ProgramFolder);
     if (!result.Accepted) {
-        EndBoxPreview(app);
+        CloseBoxPreview(app);
         ShowMessage(MainWindowWidget(app), result.ErrorTitle, result.ErrorText, MessageIcon::Error);
         LeaveNewPageWithoutFile(app);
         return;
@@ -223,7 +219,7 @@ void ReadProject(AppContext& app)
     LayoutGrid(app.Doc, run, app.Canvas);
     // The margin lines of the page that was read, not of the one before.
     PlaceMarginLines(app.Doc, run, app.Canvas);
-    CloseToolWindows(app, {u"FrmStory"_s});
+    CloseTextEditor(app);
     RefreshCanvas(app);
 }
 

@@ -10,9 +10,12 @@
 #include "canvas/zoom_grid.h"
 #include "common/app_context.h"
 #include "common/tool_windows.h"
+#include "cssedit/cssedit_links.h"
 #include "dialogs/dialog_links.h"
+#include "generate/box_preview_links.h"
 #include "generate/save_html.h"
 #include "model/box_commands.h"
+#include "story/story_links.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -77,12 +80,13 @@ void FrmMDI::ConnectPageCommands()
             [this] { OpenBackgroundDialog(app_); });
     connect(menus_.LinkStyle, &QAction::triggered, this, [this] { OpenLinkStyleDialog(app_); });
     connect(menus_.Scroll, &QAction::triggered, this, [this] { OpenScrollbarDialog(app_); });
-    // Text Editor, Box Preview and Style Sheet open windows that are not part of the program
-    // yet; their entries stand ready.
+    connect(menus_.TextEditor, &QAction::triggered, this, [this] { OpenTextEditor(app_); });
+    connect(menus_.TextPreview, &QAction::triggered, this, [this] { OpenBoxPreview(app_); });
+    connect(menus_.StyleSheet, &QAction::triggered, this,
+            [this] { OpenStyleSheetEditor(app_); });
     connect(menus_.Preview, &QAction::triggered, this, [this] {
         // A box preview ends with its window, so this always previews the whole page.
-        CloseToolWindows(app_, {u"frmBrowser"_s});
-        app_.Run.BoxPreviewMode = kFalse;
+        CloseBoxPreview(app_);
         PreviewPageInBrowser(app_);
     });
     connect(menus_.SaveHTML, &QAction::triggered, this, [this] { OpenSaveHtml(app_); });
@@ -106,7 +110,8 @@ void FrmMDI::Zoom(float zoomFactor)
 {
     app_.Run.ZoomFactor = zoomFactor;
     ApplyZoom(app_.Doc, app_.Run, app_.Canvas, view_->PictureLoader());
-    CloseToolWindows(app_, {u"FrmImage"_s, u"FrmStory"_s});
+    CloseToolWindows(app_, {u"FrmImage"_s});
+    CloseTextEditor(app_);
     Refresh();
 }
 
@@ -140,7 +145,12 @@ void FrmMDI::CarryOut(const CanvasFollowUp& followUp)
     if (followUp.SyncFontChooser) {
         SyncFontChooser(app_);
     }
-    // The text editor and the box preview come with those windows.
+    if (followUp.OpenTextEditor) {
+        EditBoxText(app_);
+    }
+    if (followUp.RefreshBoxPreview) {
+        RefreshBoxPreview(app_);
+    }
     if (followUp.PreviewPage) {
         PreviewPageInBrowser(app_);
     }

@@ -1,6 +1,8 @@
 #include "model/box_dialog_hook.h"
 
 #include "dialogs/dialog_links.h"
+#include "generate/box_preview_links.h"
+#include "story/story_links.h"
 
 namespace vellumo {
 
@@ -41,11 +43,17 @@ void BoxDialogHook(AppContext& app, BoxDialogEvent event)
         CloseBorderStyleChooser(app);
         break;
     case BoxDialogEvent::CloseBoxPreview:
+        CloseBoxPreview(app);
+        break;
     case BoxDialogEvent::CloseClassChoice:
+        CloseClassChoice(app);
+        break;
     case BoxDialogEvent::OpenTextBoxPreview:
-    case BoxDialogEvent::EditBoxText:
     case BoxDialogEvent::OpenImageBoxPreview:
-        // The box preview and the text editor's windows come with the text editor.
+        OpenBoxPreview(app);
+        break;
+    case BoxDialogEvent::EditBoxText:
+        EditBoxText(app);
         break;
     }
 }

@@ -1,0 +1,8 @@
+// Stand-in until the style sheet editor lands.
+#include "cssedit/cssedit_links.h"
+
+namespace vellumo {
+
+void OpenStyleSheetEditor(AppContext& /*app*/) {}
+
+}  // namespace vellumo
