@@ -2,6 +2,7 @@
 
 #include "canvas/screen_geometry.h"
 #include "common/tool_windows.h"
+#include "dialogs/frm_color.h"
 
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -65,7 +66,8 @@ void ColourSwatch::mouseReleaseEvent(QMouseEvent* event)
 
 void PlaceColourMixerBeside(const AppContext& app, const QWidget& owner)
 {
-    QMdiSubWindow* mixer = FindToolWindow(app, u"FrmColor");
+    const FrmColor* open = FindToolWindow<FrmColor>(app);
+    QMdiSubWindow* mixer = open != nullptr ? ToolWindowFrame(*open) : nullptr;
     const QMdiSubWindow* ownerFrame = ToolWindowFrame(owner);
     if (mixer != nullptr && ownerFrame != nullptr) {
         const QRect beside = ownerFrame->frameGeometry();
