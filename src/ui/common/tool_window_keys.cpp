@@ -54,21 +54,32 @@ bool InContext(Qt::ShortcutContext context, const QWidget& owner, const QWidget*
     }
 }
 
-// A button's shortcut is its mnemonic unless it was given another one.
+// A button's shortcut is its mnemonic unless it was given another one. When several buttons of
+// the window share the key (the text dialog's "&Name" and "Fo&nt Color"), each press moves the
+// focus to the next of them and clicks none, as Qt does with an ambiguous shortcut, so that every
+// one of them can be reached.
 bool ButtonKey(const QWidget& window, const QKeySequence& pressed, Step step)
 {
+    QList<QAbstractButton*> matching;
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (Usable(*button) && button->shortcut() == pressed) {
-            if (step == Step::Run) {
-                if (button->focusPolicy() != Qt::NoFocus) {
-                    button->setFocus(Qt::ShortcutFocusReason);
-                }
-                button->click();
-            }
-            return true;
+            matching.append(button);
         }
     }
-    return false;
+    if (matching.isEmpty() || step != Step::Run) {
+        return !matching.isEmpty();
+    }
+    if (matching.size() > 1) {
+        const qsizetype focused = matching.indexOf(QApplication::focusWidget());
+        matching[(focused + 1) % matching.size()]->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    QAbstractButton* button = matching.front();
+    if (button->focusPolicy() != Qt::NoFocus) {
+        button->setFocus(Qt::ShortcutFocusReason);
+    }
+    button->click();
+    return true;
 }
 
 // A label's mnemonic focuses its buddy.

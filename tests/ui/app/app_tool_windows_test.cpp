@@ -170,6 +170,31 @@ class ToolWindowsTest : public QObject {
         Settle();
     }
 
+    // Two buttons with one mnemonic: each press focuses the next of them and clicks neither.
+    void aSharedMnemonicMovesTheFocusBetweenItsButtons()
+    {
+        TestProgram program;
+        auto* window = new QWidget;
+        window->setObjectName(u"FrmSample"_s);
+        auto* name = new QPushButton(u"&Name"_s, window);
+        auto* colour = new QPushButton(u"Fo&nt Color"_s, window);
+        colour->move(0, 40);
+        int clicks = 0;
+        for (QPushButton* button : {name, colour}) {
+            connect(button, &QPushButton::clicked, window, [&clicks] { ++clicks; });
+        }
+        ShowToolWindow(program.App(), window, 0, 0);
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_N, Qt::AltModifier);
+        QVERIFY(colour->hasFocus());
+        QTest::keyClick(colour, Qt::Key_N, Qt::AltModifier);
+        QVERIFY(name->hasFocus());
+        QCOMPARE(clicks, 0);
+        QVERIFY(!CloseOpenMenu());
+        window->close();
+        Settle();
+    }
+
     void menuMnemonicsStayOutsideTheToolWindows()
     {
         TestProgram program;
