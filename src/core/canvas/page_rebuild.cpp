@@ -1,5 +1,6 @@
 #include "canvas/page_rebuild.h"
 
+#include "canvas/box_creation.h"
 #include "canvas/canvas_items.h"
 #include "canvas/canvas_layout.h"
 #include "canvas/canvas_scale.h"
@@ -56,6 +57,23 @@ void RebuildPageView(PageDocument& doc, const RunState& run, CanvasModel& model,
             RebuildImageSlot(doc, run, model, i, programFolder, probe);
         }
     }
+}
+
+void ShowDocumentOnCanvas(PageDocument& doc, RunState& run, CanvasModel& model,
+                          const PictureProbe& probe)
+{
+    ResetCanvas(doc, run, model);
+    for (int i = 0; i < kSlotCount; ++i) {
+        const TextItem& item = doc.TextItems[i];
+        if (!IsFreeGeometry(item.Top, item.Left, item.Height, item.Width)) {
+            CanvasLabel& label = model.LblText[i];
+            StyleLabel(model, label, item, run.ZoomFactor);
+            label.Text = MarkupToLabelText(item.Content, item.ListState);
+        }
+    }
+    RelayoutCanvas(doc, run, model, probe);
+    LayoutGrid(doc, run, model);
+    PlaceMarginLines(doc, run, model);
 }
 
 }  // namespace vellumo

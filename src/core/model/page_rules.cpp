@@ -179,4 +179,22 @@ void CompleteDocumentAfterRead(PageDocument& doc, RunState& run, const QString& 
     run.TextBoxesExist = kTrue;
 }
 
+void SyncSlotFlags(const PageDocument& doc, RunState& run)
+{
+    run.TextBoxesExist = kFalse;
+    run.TextClassesExist = kFalse;
+    run.ImageBoxesExist = kFalse;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const TextItem& text = doc.TextItems[i];
+        if (text.Placed && IsTextClass(text)) {
+            run.TextClassesExist = kTrue;
+        } else if (text.Placed) {
+            run.TextBoxesExist = kTrue;
+        }
+        if (doc.ImageItems[i].Placed) {
+            run.ImageBoxesExist = kTrue;
+        }
+    }
+}
+
 }  // namespace vellumo

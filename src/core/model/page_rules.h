@@ -47,6 +47,10 @@ QString WebFileNameFor(const QString& imageFile, int webFileNameStart);
 
 // After a project has been read: the derived values of the page and of every image slot, the
 // default names for empty or "0" names, the Placed flags and the list flags.
+// TextBoxesExist, TextClassesExist and ImageBoxesExist as the page's slots say (after an undo or
+// redo put back a page with other boxes).
+void SyncSlotFlags(const PageDocument& doc, RunState& run);
+
 void CompleteDocumentAfterRead(PageDocument& doc, RunState& run, const QString& programFolder);
 
 }  // namespace vellumo

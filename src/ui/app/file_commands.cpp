@@ -116,6 +116,8 @@ void ResetPageAndCanvas(AppContext& app)
     // cancelled question leaves the page and its windows as they were.
     CloseBoxWindows(app);
     ResetPage(app.Doc, app.Run);
+    // Steps of the old page cannot be undone on another one.
+    MainWindowOf(app).PageReplaced();
     // A reset page is a new page, whatever page was open before; reading the example page sets
     // the flag again once the file has been accepted.
     app.Run.ExampleOpen = kFalse;

@@ -4,6 +4,7 @@
 #include "app/frm_splash.h"
 #include "app/outward_links.h"
 #include "app/page_host.h"
+#include "app/page_undo.h"
 #include "app/program_icon.h"
 #include "app/startup.h"
 #include "canvas/page_view.h"
@@ -48,6 +49,7 @@ FrmMDI::FrmMDI(AppContext& app)
     ConnectPageCommands();
     ConnectHelpCommands();
     connect(view_, &PageView::FollowUpNeeded, this, &FrmMDI::CarryOut);
+    undo_ = new PageUndo(app_, *menus_.Undo, *menus_.Redo, this);
     setWindowTitle(app_.Run.MainCaption());
 }
 
@@ -167,7 +169,14 @@ void FrmMDI::SetMainMenusEnabled(bool enabled)
     for (QAction* menu : menus_.SwitchedMenus()) {
         menu->setEnabled(enabled);
     }
+    // A disabled menu leaves its entries' keys working; the undo keys must rest as well.
+    undo_->SetLocked(!enabled);
     view_->setEnabled(enabled);
+}
+
+void FrmMDI::PageReplaced()
+{
+    undo_->PageReplaced();
 }
 
 void FrmMDI::SetBoxPreviewCommandEnabled(bool enabled)

@@ -15,6 +15,7 @@ namespace vellumo {
 
 struct AppContext;
 class PageHost;
+class PageUndo;
 class PageView;
 
 class FrmMDI : public QMainWindow, public MainWindowServices {
@@ -52,6 +53,10 @@ class FrmMDI : public QMainWindow, public MainWindowServices {
     // The List entries follow whether boxes, classes and image boxes exist.
     void UpdateListEntries();
 
+    // New, Open and the example page replace the page: the undo history starts again.
+    void PageReplaced();
+    PageUndo& Undo() const { return *undo_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -68,6 +73,7 @@ class FrmMDI : public QMainWindow, public MainWindowServices {
     MainMenus menus_;
     QMdiArea* mdi_;
     PageView* view_;
+    PageUndo* undo_ = nullptr;
     PageHost* host_;
     bool startupLayoutDone_ = false;
 };

@@ -93,6 +93,7 @@ void BuildHelpMenu(QMenuBar& bar, MainMenus& m)
 QList<QAction*> MainMenus::SwitchedMenus() const
 {
     return {File->menuAction(),
+            Edit->menuAction(),
             ImageBox->menuAction(),
             TextBox->menuAction(),
             DummyName->menuAction(),
@@ -114,6 +115,10 @@ MainMenus BuildMainMenus(QMenuBar& bar)
     MainMenus m;
     BuildFileMenu(bar, m);
     m.SaveVEL = AddCommand(bar, u"SaveVEL"_s, u"S&ave"_s);
+    // Ctrl+Z is Save As, so undo takes the other key every desktop knows for it.
+    m.Edit = AddMenu(bar, u"Edit"_s, u"E&dit"_s);
+    m.Undo = AddEntry(m.Edit, u"Undo"_s, u"&Undo"_s, QKeySequence(Qt::ALT | Qt::Key_Backspace));
+    m.Redo = AddEntry(m.Edit, u"Redo"_s, u"&Redo"_s, QKeySequence(Qt::CTRL | Qt::Key_Y));
     m.PageSetup = AddCommand(bar, u"PageSetup"_s, u"&Page Setup "_s);
     m.TextEditor = AddCommand(bar, u"TextEditor"_s, u"&Text Editor"_s);
     BuildBoxMenus(bar, m);

@@ -19,6 +19,9 @@ struct MainMenus {
     QAction* SaveAs2 = nullptr;
     QAction* Exit2 = nullptr;
     QAction* SaveVEL = nullptr;  // "S&ave", a command on the menu bar itself
+    QMenu* Edit = nullptr;       // undo and redo of changes to the page
+    QAction* Undo = nullptr;
+    QAction* Redo = nullptr;
     QAction* PageSetup = nullptr;
     QAction* TextEditor = nullptr;
     QMenu* TextBox = nullptr;
@@ -46,8 +49,8 @@ struct MainMenus {
     QAction* OrvexWeb = nullptr;
     QAction* About2 = nullptr;
 
-    // The fifteen menus that a decision window disables, as they stand on the menu bar.
-    // "S&ave" is not among them.
+    // The fifteen menus that a decision window disables, as they stand on the menu bar, and
+    // "E&dit" with them. "S&ave" is not among them.
     QList<QAction*> SwitchedMenus() const;
 };
 

@@ -60,7 +60,8 @@ QWidget* OpenPopup(const QString& name)
 const QStringList kSwitchedMenus{u"File"_s,       u"ImageBox"_s,    u"TextBox"_s,   u"DummyName"_s,
                                  u"Preview"_s,    u"TextPreview"_s, u"PageSetup"_s, u"Zoom"_s,
                                  u"TextEditor"_s, u"Background"_s,  u"LinkStyle"_s, u"Scroll"_s,
-                                 u"SaveHTML"_s,   u"StyleSheet"_s,  u"Help"_s};
+                                 u"SaveHTML"_s,   u"StyleSheet"_s,  u"Help"_s,
+                                 u"Edit"_s};  // undo and redo rest with the fifteen
 
 }  // namespace
 
@@ -78,7 +79,7 @@ class MainWindowTest : public QObject {
             captions << menu->text();
         }
         QCOMPARE(captions,
-                 (QStringList{u"&File"_s, u"S&ave"_s, u"&Page Setup "_s, u"&Text Editor"_s,
+                 (QStringList{u"&File"_s, u"S&ave"_s, u"E&dit"_s, u"&Page Setup "_s, u"&Text Editor"_s,
                               u"T&ext Box"_s, u"Text &Class"_s, u"&Image Box "_s, u"&Background"_s,
                               u"&Link Style"_s, u"&Scrollbars"_s, u"Bo&x Preview"_s, u"P&review"_s,
                               u"Save HT&ML"_s, u"Style S&heet"_s, u"&Zoom"_s, u"Help"_s}));
@@ -95,6 +96,9 @@ class MainWindowTest : public QObject {
                                               {u"SaveAs2"_s, u"&Save As"_s, u"Ctrl+Z"_s},
                                               {{}, {}, {}},
                                               {u"Exit2"_s, u"&Exit"_s, {}}};
+        QTest::newRow("Edit") << u"Edit"_s
+                              << QList<Entry>{{u"Undo"_s, u"&Undo"_s, u"Alt+Backspace"_s},
+                                              {u"Redo"_s, u"&Redo"_s, u"Ctrl+Y"_s}};
         QTest::newRow("Text Box") << u"TextBox"_s
                                   << QList<Entry>{{u"TextBox2"_s, u"New"_s, u"Ctrl+B"_s},
                                                   {u"List2"_s, u"List"_s, u"Ctrl+I"_s}};

@@ -1,0 +1,54 @@
+// Undo and redo in the desktop program: the end of every user action (a mouse button or key let
+// go, a wheel turn, a dialog window closing) is noted, and once the program has handled it and
+// waits for the next input the page is compared with the last state and a step is recorded. A
+// drag is one step because nothing is recorded while a mouse button is held; a held key's
+// repeats are one step because only a real release counts. Undo and redo put the page back and
+// bring the canvas, the open dialogs and the box preview in line.
+#pragma once
+
+#include "model/page_history.h"
+
+#include <QObject>
+
+class QAction;
+
+namespace vellumo {
+
+struct AppContext;
+
+class PageUndo : public QObject {
+    Q_OBJECT
+
+  public:
+    PageUndo(AppContext& app, QAction& undo, QAction& redo, QObject* parent);
+
+    // New, Open, the example page: the history starts again once the command is done.
+    void PageReplaced() { resetPending_ = true; }
+    // The Edit entries are locked with the main menus.
+    void SetLocked(bool locked);
+
+    void UndoStep();
+    void RedoStep();
+    // Records what the last user action changed (the program does this itself when idle).
+    void RecordNow();
+    const PageHistory& History() const { return history_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void WhenIdle();
+    void BringInLine(StepTarget target);
+    void UpdateEntries();
+
+    AppContext& app_;
+    QAction& undo_;
+    QAction& redo_;
+    PageHistory history_;
+    bool pending_ = false;
+    bool resetPending_ = true;
+    bool locked_ = false;
+    ActionKind kind_ = ActionKind::Other;
+};
+
+}  // namespace vellumo

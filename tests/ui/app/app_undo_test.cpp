@@ -1,0 +1,142 @@
+// Undo and redo as a person uses them: the steps come from real mouse and key input, are named
+// in the Edit menu, and undoing one puts the page, the canvas and the open dialog back.
+#include "app_test_support.h"
+
+#include "app/frm_mdi.h"
+#include "app/page_undo.h"
+#include "canvas/page_view.h"
+#include "canvas/screen_geometry.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace vellumo;
+using namespace vellumo::test;
+
+namespace {
+
+// Lets the program handle the input and wait for the next, when it records a step (as in the
+// running program, an event loop that blocks).
+void Idle()
+{
+    Settle();
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Key(TestProgram& program, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(&program.Window().Page(), key, modifiers);
+    Idle();
+}
+
+void Drag(PageView& view, QPoint from, QPoint to)
+{
+    QTest::mousePress(&view, Qt::LeftButton, {}, from);
+    const QPoint delta = to - from;
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(&view, from + delta * step / 10);
+        Idle();  // idle while the button is held: nothing is recorded
+    }
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
+    Idle();
+}
+
+}  // namespace
+
+class AppUndoTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init() { Recorded().Clear(); }
+
+    void aDragIsOneStepUndoneAndRedoneWithTheCanvas()
+    {
+        TestProgram program;
+        Idle();  // started: the history begins with the page as it is
+        QAction* undo = program.Action(u"Undo"_s);
+        QAction* redo = program.Action(u"Redo"_s);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+
+        Key(program, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(undo->text(), u"&Undo New text1"_s);
+        TextItem& box = program.Doc().TextItems[0];
+        const int left = box.Left;
+        PageView& view = program.Window().Page();
+        const QPoint from = ScreenRect(program.App().Canvas.ImgText[0].Rect).center();
+        Drag(view, from, from + QPoint(100, 50));
+        QVERIFY(box.Left > left);
+        const int movedLeft = box.Left;
+        QCOMPARE(program.Window().Undo().History().StepCount(), 2);
+        QCOMPARE(undo->text(), u"&Undo Move text1"_s);
+
+        Key(program, Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(box.Left, left);
+        QCOMPARE(program.App().Canvas.ImgText[0].Rect.Left, left * 15);
+        QCOMPARE(redo->text(), u"&Redo Move text1"_s);
+        QVERIFY(redo->isEnabled());
+        QWidget* dialog = program.ToolWindow(u"FrmText"_s);
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->findChild<QLabel*>(u"LblLeft"_s)->text(), u"Left: %1"_s.arg(left));
+
+        Key(program, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(box.Left, movedLeft);
+        QCOMPARE(program.App().Canvas.ImgText[0].Rect.Left, movedLeft * 15);
+
+        // Undoing the new box takes it off the canvas and out of the list.
+        Key(program, Qt::Key_Backspace, Qt::AltModifier);
+        Key(program, Qt::Key_Backspace, Qt::AltModifier);
+        QVERIFY(!box.Placed);
+        QVERIFY(program.App().Canvas.ImgText[0].Parked);
+        QCOMPARE(program.Run().TextBoxesExist, kFalse);
+        QVERIFY(!undo->isEnabled());
+    }
+
+    void aDialogStepIsUndoneInTheDialogToo()
+    {
+        TestProgram program;
+        Idle();  // started: the history begins with the page as it is
+        Key(program, Qt::Key_B, Qt::ControlModifier);
+        QWidget* dialog = program.ToolWindow(u"FrmText"_s);
+        QVERIFY(dialog != nullptr);
+        auto* bigger = dialog->findChild<QWidget*>(u"ImgFontBigger"_s);
+        QTest::mouseClick(bigger, Qt::LeftButton, {}, QPoint(4, 4));
+        Idle();
+        QCOMPARE(program.Doc().TextItems[0].FontSize, 11);
+        QCOMPARE(program.Action(u"Undo"_s)->text(), u"&Undo Font Size text1"_s);
+
+        Key(program, Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(program.Doc().TextItems[0].FontSize, 10);
+        QCOMPARE(dialog->findChild<QLabel*>(u"LblFontSize"_s)->text(), u"10 pt"_s);
+    }
+
+    void newClearsTheHistoryAndALockedWindowLocksTheKeys()
+    {
+        TestProgram program;
+        Idle();  // started: the history begins with the page as it is
+        Key(program, Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(program.Action(u"Undo"_s)->isEnabled());
+        program.Window().SetMainMenusEnabled(false);
+        QVERIFY(!program.Action(u"Undo"_s)->isEnabled());
+        program.Window().SetMainMenusEnabled(true);
+        QVERIFY(program.Action(u"Undo"_s)->isEnabled());
+
+        program.Trigger(u"New2"_s);
+        program.Press(u"FrmNew"_s, u"CmdNo"_s);  // do not save the page before New
+        Idle();
+        QVERIFY(!program.Action(u"Undo"_s)->isEnabled());
+        QCOMPARE(program.Window().Undo().History().StepCount(), 0);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return RunAppTest<AppUndoTest>(argc, argv);
+}
+
+#include "app_undo_test.moc"
