@@ -1,6 +1,7 @@
 // The page view on a full page (50 text boxes with 4 KB stories, 50 pictures) at 150 %: one
 // mouse-move step of a drag (the model update and the repaint of the damaged region) should
 // take under 2 ms, a full repaint under 8 ms.
+#include "bench_pictures.h"
 #include "full_page.h"
 
 #include "canvas/box_creation.h"
@@ -28,22 +29,6 @@ namespace {
 
 constexpr int kDraggedSlot = 20;  // a text box in the middle of the overlapping stack
 
-// Pictures of a typical photo size, one per image box.
-void WritePictures(PageDocument& doc, const QTemporaryDir& folder)
-{
-    QImage photo(320, 240, QImage::Format_RGB32);
-    for (int y = 0; y < photo.height(); ++y) {
-        for (int x = 0; x < photo.width(); ++x) {
-            photo.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
-        }
-    }
-    for (int i = 0; i < kSlotCount; ++i) {
-        const QString path = folder.filePath(u"photo%1.jpg"_s.arg(i));
-        photo.save(path);
-        doc.ImageItems[i].ImageFile = path;
-    }
-}
-
 struct FullPageView {
     QTemporaryDir pictures;
     PageDocument doc;
@@ -55,7 +40,7 @@ struct FullPageView {
     FullPageView()
     {
         bench::MakeFullPage(doc, run);
-        WritePictures(doc, pictures);
+        bench::WritePictures(doc, pictures);
         doc.GridSize = 10;
         doc.MarginsVisible = kTrue;
         doc.MarginLeft = 10;

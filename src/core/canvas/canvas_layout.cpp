@@ -25,7 +25,7 @@ void RelayoutTextSlots(const PageDocument& doc, const RunState& run, CanvasModel
 }
 
 void RelayoutImageSlots(const PageDocument& doc, const RunState& run, CanvasModel& model,
-                        const PictureProbe& probe)
+                        const PictureProbe& probe, PictureReading pictures)
 {
     const int scale = CanvasScale(run);
     for (int i = 0; i < kSlotCount; ++i) {
@@ -34,7 +34,9 @@ void RelayoutImageSlots(const PageDocument& doc, const RunState& run, CanvasMode
             continue;
         }
         SetItemRect(model, model.ImgImage[i], CanvasRectOf(item, scale));
-        ReloadPicture(model, model.ImgImage[i], item.ImageFile, probe);
+        if (pictures == PictureReading::ReadAgain) {
+            ReloadPicture(model, model.ImgImage[i], item.ImageFile, probe);
+        }
     }
 }
 
@@ -126,11 +128,12 @@ void LabelToHitFramePosition(CanvasModel& model, int slot)
     MoveItem(model, model.LblText[slot], frame.Left, frame.Top);
 }
 
-void RelayoutCanvas(PageDocument& doc, RunState& run, CanvasModel& model, const PictureProbe& probe)
+void RelayoutCanvas(PageDocument& doc, RunState& run, CanvasModel& model, const PictureProbe& probe,
+                    PictureReading pictures)
 {
     ApplyPageSize(doc, run, model);
     RelayoutTextSlots(doc, run, model);
-    RelayoutImageSlots(doc, run, model, probe);
+    RelayoutImageSlots(doc, run, model, probe, pictures);
     if (run.TextActive == kTrue && IsSlotIndex(run.TxtIndex)) {
         PlaceFocusMarker(model, model.ImgText[run.TxtIndex]);
     } else if (run.TextActive != kTrue && IsSlotIndex(run.ImgIndex)) {

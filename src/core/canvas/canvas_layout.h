@@ -35,8 +35,12 @@ void LabelToHitFramePosition(CanvasModel& model, int slot);
 // Re-places every slot that is not never placed from the page document, reloads the pictures,
 // puts the focus marker on the selection and redraws the focused display, forced. The caller
 // closes the image box dialog and the text editor.
+// `pictures` KeepShown leaves every picture the canvas shows as it is (the caller has read the
+// ones that changed).
+enum class PictureReading { ReadAgain, KeepShown };
 void RelayoutCanvas(PageDocument& doc, RunState& run, CanvasModel& model,
-                    const PictureProbe& probe);
+                    const PictureProbe& probe,
+                    PictureReading pictures = PictureReading::ReadAgain);
 
 // Text slot TxtIndex: the focus marker and the label follow the hit frame, whose rectangle is
 // stored into Top, Left, Height and Width. The caller reloads the text dialog.

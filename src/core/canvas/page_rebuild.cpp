@@ -1,6 +1,8 @@
 #include "canvas/page_rebuild.h"
 
 #include "canvas/box_creation.h"
+#include "canvas/canvas_pictures.h"
+#include "canvas/focused_box.h"
 #include "canvas/canvas_items.h"
 #include "canvas/canvas_layout.h"
 #include "canvas/canvas_scale.h"
@@ -34,6 +36,13 @@ void RebuildImageSlot(const PageDocument& doc, const RunState& run, CanvasModel&
     LoadPictureOrNone(model, box, RebuildPicturePath(item.ImageFile, programFolder), probe);
 }
 
+// The file a box shows for its ImageFile: an example picture lives in the program folder.
+QString ShownPicturePath(const QString& imageFile, const QString& programFolder)
+{
+    return imageFile.startsWith(kExamplePicturePrefix) ? programFolder + u'/' + imageFile
+                                                       : imageFile;
+}
+
 }  // namespace
 
 QString RebuildLabelText(QStringView content, int listMarkerKind)
@@ -60,18 +69,36 @@ void RebuildPageView(PageDocument& doc, const RunState& run, CanvasModel& model,
 }
 
 void ShowDocumentOnCanvas(PageDocument& doc, RunState& run, CanvasModel& model,
-                          const PictureProbe& probe)
+                          const QString& programFolder, const PictureProbe& probe)
 {
-    ResetCanvas(doc, run, model);
+    ParkItem(model, model.ShpFocus);
+    ParkFocusedDisplay(model);
+    model.LastFocusedText = -1;
     for (int i = 0; i < kSlotCount; ++i) {
-        const TextItem& item = doc.TextItems[i];
-        if (!IsFreeGeometry(item.Top, item.Left, item.Height, item.Width)) {
-            CanvasLabel& label = model.LblText[i];
-            StyleLabel(model, label, item, run.ZoomFactor);
-            label.Text = MarkupToLabelText(item.Content, item.ListState);
+        const TextItem& text = doc.TextItems[i];
+        CanvasLabel& label = model.LblText[i];
+        if (IsFreeGeometry(text.Top, text.Left, text.Height, text.Width)) {
+            ParkItem(model, model.ImgText[i]);
+            ParkItem(model, label);
+            label.Text.clear();
+        } else {
+            StyleLabel(model, label, text, run.ZoomFactor);
+            label.Text = MarkupToLabelText(text.Content, text.ListState);
+        }
+        const ImageItem& image = doc.ImageItems[i];
+        CanvasPicture& box = model.ImgImage[i];
+        if (IsFreeGeometry(image.Top, image.Left, image.Height, image.Width)) {
+            ParkItem(model, box);
+            ClearPicture(model, box);
+            continue;
+        }
+        // Reading a picture costs far more than the rest: only a changed file is read again.
+        const QString path = ShownPicturePath(image.ImageFile, programFolder);
+        if (box.PictureFile != path || !box.PictureLoaded) {
+            LoadPictureOrNone(model, box, path, probe);
         }
     }
-    RelayoutCanvas(doc, run, model, probe);
+    RelayoutCanvas(doc, run, model, probe, PictureReading::KeepShown);
     LayoutGrid(doc, run, model);
     PlaceMarginLines(doc, run, model);
 }

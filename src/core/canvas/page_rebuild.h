@@ -24,11 +24,11 @@ QString RebuildLabelText(QStringView content, int listMarkerKind);
 void RebuildPageView(PageDocument& doc, const RunState& run, CanvasModel& model,
                      const QString& programFolder, const PictureProbe& probe);
 
-// Shows the page document as it is, after an undo or redo put back a whole page: every item is
-// parked, then every slot that is not never placed is placed, styled and labelled from its
-// Content (as Place Text labels it), pictures are reloaded, and the grid, the margin lines and
-// the focus marker follow the run state.
+// Shows the page document as it is, after an undo or redo put back a whole page: the slots that
+// are never placed are parked, the others placed, styled and labelled from their Content (as
+// Place Text labels them); a picture is read again only when the box shows another file than
+// its ImageFile names; the grid, the margin lines and the focus marker follow the run state.
 void ShowDocumentOnCanvas(PageDocument& doc, RunState& run, CanvasModel& model,
-                          const PictureProbe& probe);
+                          const QString& programFolder, const PictureProbe& probe);
 
 }  // namespace vellumo

@@ -197,7 +197,7 @@ void PageUndo::BringInLine(StepTarget target)
     SyncSlotFlags(doc, run);
     auto* view = qobject_cast<PageView*>(app_.View);
     if (view != nullptr) {
-        ShowDocumentOnCanvas(doc, run, app_.Canvas, view->PictureLoader());
+        ShowDocumentOnCanvas(doc, run, app_.Canvas, app_.ProgramFolder, view->PictureLoader());
     }
     RefreshCanvas(app_);
     if (view != nullptr) {

@@ -141,6 +141,33 @@ TEST_F(Rebuild, AnUnreadableFirstPictureDoesNotStopTheRest)
     EXPECT_EQ(model.LblText[5].Text, u"text"_s);
 }
 
+// An undone step puts back a whole page: what is no longer placed leaves the canvas, labels come
+// from Content, and only a picture whose file changed is read again.
+TEST_F(Rebuild, ShowingAPutBackPageReadsOnlyChangedPictures)
+{
+    SetImage(0, 10, u"/same.gif"_s);
+    SetImage(1, 100, u"/old.gif"_s);
+    SetText(2, 40, 40, 100, 100, {});
+    SetText(3, 200, 40, 100, 100, {});
+    readable << u"/same.gif"_s << u"/old.gif"_s << u"/new.gif"_s;
+    RebuildPageView(doc, run, model, u"/program"_s, Probe());
+    probed.clear();
+
+    doc.ImageItems[1].ImageFile = u"/new.gif"_s;
+    doc.ImageItems[0].Left = 20;
+    doc.TextItems[2].Content = u"<p>Hello</p>"_s;
+    doc.TextItems[3] = TextItem{};  // a box that the step had made
+    ShowDocumentOnCanvas(doc, run, model, u"/program"_s, Probe());
+
+    EXPECT_EQ(probed, QStringList{u"/new.gif"_s});
+    EXPECT_EQ(model.ImgImage[0].Rect, PixelRect(10, 20, 40, 30));
+    EXPECT_EQ(model.ImgImage[0].PictureFile, u"/same.gif"_s);
+    EXPECT_EQ(model.ImgImage[1].PictureFile, u"/new.gif"_s);
+    EXPECT_EQ(model.LblText[2].Text, u"\r\n\r\nHello"_s);
+    EXPECT_TRUE(model.ImgText[3].Parked);
+    EXPECT_TRUE(model.LblText[3].Text.isEmpty());
+}
+
 TEST(LabelStyle, FollowsTheSlotsAlignmentSizeAndBack)
 {
     const struct {
