@@ -27,6 +27,10 @@ class FrmStyle : public ToolWindow {
     // The editor's text with CR LF line breaks, as it is written to a file.
     QString EditedText() const;
     void FocusEditor();
+    // The frame around the window is never made smaller than the controls need; a lower
+    // window is enlarged to that height. Called once the frame exists and whenever the
+    // advanced rows come or go.
+    void KeepMinimumSize();
 
   protected:
     bool PreviewKey(QKeyEvent& event) override;

@@ -6,11 +6,13 @@
 #include "cssedit/frm_style.h"
 
 #include "common/app_context.h"
+#include "common/tool_windows.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -177,6 +179,14 @@ QWidget* FrmStyle::BuildAdvancedRows()
 void FrmStyle::ShowAdvancedRows(bool shown)
 {
     advancedRows_->setVisible(shown);
+    KeepMinimumSize();
+}
+
+void FrmStyle::KeepMinimumSize()
+{
+    if (QMdiSubWindow* frame = ToolWindowFrame(*this)) {
+        frame->setMinimumSize(frame->minimumSizeHint());
+    }
 }
 
 }  // namespace vellumo

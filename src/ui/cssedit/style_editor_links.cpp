@@ -44,6 +44,7 @@ void OpenStyleSheetEditor(AppContext& app)
     auto* editor = new FrmStyle(app);
     QMdiSubWindow* frame = ShowToolWindow(app, editor, kEditorTopLeftTwips, kEditorTopLeftTwips);
     frame->resize(Pixels(kEditorWidthTwips), Pixels(kEditorHeightTwips));
+    editor->KeepMinimumSize();
     editor->FocusEditor();
 }
 
