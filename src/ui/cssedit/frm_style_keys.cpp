@@ -18,11 +18,13 @@
 namespace vellumo {
 
 // While the text is held, any key release in the program ends the hold: the release may reach
-// another window, such as the file dialog of a main menu shortcut pressed meanwhile.
+// another window. So does a dialog that opens over the main window (Save As from Ctrl+Z), or
+// the main window losing the keyboard: the key releases that follow may never reach this
+// window, since Qt drops keys aimed at a blocked window.
 class KeyReleaseWatch : public QObject {
   public:
-    KeyReleaseWatch(QObject* parent, std::function<void()> onRelease)
-        : QObject(parent), onRelease_(std::move(onRelease))
+    KeyReleaseWatch(QWidget* window, std::function<void()> onRelease)
+        : QObject(window), window_(window), onRelease_(std::move(onRelease))
     {
     }
 
@@ -30,15 +32,20 @@ class KeyReleaseWatch : public QObject {
     void Start() { qApp->installEventFilter(this); }
     void Stop() { qApp->removeEventFilter(this); }
 
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease) {
+        const QEvent::Type type = event->type();
+        const bool mainWindowLeft =
+            watched == window_->window() &&
+            (type == QEvent::WindowBlocked || type == QEvent::WindowDeactivate);
+        if (type == QEvent::KeyRelease || mainWindowLeft) {
             onRelease_();
         }
         return false;
     }
 
   private:
+    QWidget* window_;
     std::function<void()> onRelease_;
 };
 
@@ -130,7 +137,12 @@ void FrmStyle::HoldEditorWhileKeyIsDown()
 {
     if (rtbCss_->isEnabled()) {
         refocusOnRelease_ = rtbCss_->hasFocus();
-        rtbCss_->setEnabled(false);  // Qt moves the focus on to the next control meanwhile
+        // The window keeps the keys meanwhile: a disabled control loses the focus, and Qt
+        // would hand it to no control at all, so that the next key missed PreviewKey.
+        if (refocusOnRelease_) {
+            setFocus(Qt::OtherFocusReason);
+        }
+        rtbCss_->setEnabled(false);
     }
     keyRelease_->Start();
 }
@@ -148,7 +160,8 @@ void FrmStyle::ReleaseEditor()
     rtbCss_->setEnabled(true);
     const QWidget* focus = QApplication::focusWidget();
     // A dialog of its own (Save As from Ctrl+Z) gives the focus back to the text when it closes.
-    const bool stillHere = focus == nullptr || isAncestorOf(focus) || focus->window() != window();
+    const bool stillHere =
+        focus == nullptr || focus == this || isAncestorOf(focus) || focus->window() != window();
     if (refocus && stillHere) {
         rtbCss_->setFocus();
     }

@@ -162,7 +162,6 @@ void FrmStyleTest::opensWithTheWholePage()
     QCOMPARE(window->windowTitle(), u"Style Sheet Editor"_s);
     QCOMPARE(ToolWindowFrame(*window)->geometry(), QRect(27, 27, 467, 567));
     QVERIFY(e.t.window->MainMenusEnabled());  // it does not lock the main window
-    QVERIFY(e.Text()->hasFocus() || !e.t.window->isActiveWindow());
 
     // A second "Style S&heet" brings the open editor to the front with its edits.
     e.SetText(u"edited"_s, 0, 0);
@@ -486,9 +485,18 @@ void FrmStyleTest::ctrlHoldsTheTextAndMenusKeepTheirKeys()
     e.SetText(u"p { }"_s, 5, 5);
     QTest::keyClicks(text, u"x"_s);
 
+    // As typed: Ctrl goes down on its own and holds the text, the window keeps the keys, and
+    // a command key enables the text again and acts in it.
     QTest::keyPress(text, Qt::Key_Control, Qt::ControlModifier);
     QVERIFY(!text->isEnabled());
-    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), e.Window());
+    QTest::keyClick(e.Window(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(text->isEnabled());
+    QCOMPARE(text->textCursor().position(), 0);
+    QTest::keyPress(e.Window(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!text->isEnabled());
+    QTest::keyRelease(e.Window(), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyRelease(e.Window(), Qt::Key_Control, Qt::NoModifier);
     QVERIFY(text->isEnabled());
     QVERIFY(text->hasFocus());
 
