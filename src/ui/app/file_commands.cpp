@@ -182,6 +182,40 @@ void ClearExamplePageCommand(AppContext& app)
     MainWindowOf(app).SetClearExampleEnabled(false);
 }
 
+namespace {
+
+// Reads `path` into the page that was just reset and shows it, under the caption and Save state
+// of `pageFile` (the page's own file; empty for the example page or a page without one). A
+// rejected file gets the reader's message and leaves a new page without a file.
+bool ReadIntoPage(AppContext& app, const QString& path, const QString& pageFile, bool examplePage)
+{
+    RunState& run = app.Run;
+    run.CurrentFilePath = pageFile;
+    const ProjectReadResult result = ReadProjectFile(app.Doc, run, path, app.ProgramFolder);
+    if (!result.Accepted) {
+        CloseBoxPreview(app);
+        ShowMessage(MainWindowWidget(app), result.ErrorTitle, result.ErrorText, MessageIcon::Error);
+        LeaveNewPageWithoutFile(app);
+        return false;
+    }
+    SetFileCaption(run, run.CurrentFilePath);
+    if (examplePage) {
+        run.ExampleOpen = kTrue;
+    } else {
+        SetSave(app, !pageFile.isEmpty());
+    }
+    RebuildPageView(app.Doc, run, app.Canvas, app.ProgramFolder,
+                    MainWindowOf(app).Page().PictureLoader());
+    LayoutGrid(app.Doc, run, app.Canvas);
+    // The margin lines of the page that was read, not of the one before.
+    PlaceMarginLines(app.Doc, run, app.Canvas);
+    CloseTextEditor(app);
+    RefreshCanvas(app);
+    return true;
+}
+
+}  // namespace
+
 void ReadProject(AppContext& app)
 {
     RunState& run = app.Run;
@@ -202,27 +236,14 @@ void ReadProject(AppContext& app)
         return;
     }
     run.LastOpenPath = path;
-    run.CurrentFilePath = examplePage ? QString() : path;
-    const ProjectReadResult result = ReadProjectFile(app.Doc, run, path, app.ProgramFolder);
-    if (!result.Accepted) {
-        CloseBoxPreview(app);
-        ShowMessage(MainWindowWidget(app), result.ErrorTitle, result.ErrorText, MessageIcon::Error);
-        LeaveNewPageWithoutFile(app);
-        return;
-    }
-    SetFileCaption(run, run.CurrentFilePath);
-    if (examplePage) {
-        run.ExampleOpen = kTrue;
-    } else {
-        SetSave(app, true);
-    }
-    RebuildPageView(app.Doc, run, app.Canvas, app.ProgramFolder,
-                    MainWindowOf(app).Page().PictureLoader());
-    LayoutGrid(app.Doc, run, app.Canvas);
-    // The margin lines of the page that was read, not of the one before.
-    PlaceMarginLines(app.Doc, run, app.Canvas);
-    CloseTextEditor(app);
+    ReadIntoPage(app, path, examplePage ? QString() : path, examplePage);
+}
+
+bool ReadRecoveredPage(AppContext& app, const QString& copyPath, const QString& pageFile)
+{
+    ResetPageAndCanvas(app);
     RefreshCanvas(app);
+    return ReadIntoPage(app, copyPath, pageFile, false);
 }
 
 }  // namespace vellumo

@@ -2,6 +2,8 @@
 // page and the question whether to save first.
 #pragma once
 
+#include <QString>
+
 namespace vellumo {
 
 struct AppContext;
@@ -27,6 +29,9 @@ void ClearExamplePageCommand(AppContext& app);
 // a file.
 void ReadProject(AppContext& app);
 
+// Reads the recovery copy at `copyPath` as the page of `pageFile` (its caption and Save state;
+// nothing is written there until the person saves). False when the reader rejected it.
+bool ReadRecoveredPage(AppContext& app, const QString& copyPath, const QString& pageFile);
 // ResetPage with the canvas, grid and margin lines that go with a new page.
 void ResetPageAndCanvas(AppContext& app);
 

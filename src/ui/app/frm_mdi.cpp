@@ -5,6 +5,7 @@
 #include "app/outward_links.h"
 #include "app/page_host.h"
 #include "app/page_undo.h"
+#include "app/recovery_keeper.h"
 #include "app/program_icon.h"
 #include "app/startup.h"
 #include "canvas/page_view.h"
@@ -50,6 +51,8 @@ FrmMDI::FrmMDI(AppContext& app)
     ConnectHelpCommands();
     connect(view_, &PageView::FollowUpNeeded, this, &FrmMDI::CarryOut);
     undo_ = new PageUndo(app_, *menus_.Undo, *menus_.Redo, this);
+    recovery_ = new RecoveryKeeper(app_, this);
+    connect(undo_, &PageUndo::PageChanged, recovery_, &RecoveryKeeper::PageChanged);
     setWindowTitle(app_.Run.MainCaption());
 }
 
@@ -177,6 +180,12 @@ void FrmMDI::SetMainMenusEnabled(bool enabled)
 void FrmMDI::PageReplaced()
 {
     undo_->PageReplaced();
+    recovery_->NothingUnsaved();
+}
+
+void FrmMDI::PageSaved()
+{
+    recovery_->NothingUnsaved();
 }
 
 void FrmMDI::SetBoxPreviewCommandEnabled(bool enabled)

@@ -16,6 +16,7 @@ namespace vellumo {
 struct AppContext;
 class PageHost;
 class PageUndo;
+class RecoveryKeeper;
 class PageView;
 
 class FrmMDI : public QMainWindow, public MainWindowServices {
@@ -56,6 +57,9 @@ class FrmMDI : public QMainWindow, public MainWindowServices {
     // New, Open and the example page replace the page: the undo history starts again.
     void PageReplaced();
     PageUndo& Undo() const { return *undo_; }
+    RecoveryKeeper& Recovery() const { return *recovery_; }
+    // A save left nothing unsaved: the recovery copy goes.
+    void PageSaved();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,6 +78,7 @@ class FrmMDI : public QMainWindow, public MainWindowServices {
     QMdiArea* mdi_;
     PageView* view_;
     PageUndo* undo_ = nullptr;
+    RecoveryKeeper* recovery_ = nullptr;
     PageHost* host_;
     bool startupLayoutDone_ = false;
 };

@@ -136,6 +136,7 @@ void PageUndo::RecordNow()
     pending_ = false;
     if (history_.Record(app_.Doc, kind_)) {
         UpdateEntries();
+        Q_EMIT PageChanged();
     }
 }
 
@@ -226,6 +227,7 @@ void PageUndo::BringInLine(StepTarget target)
     SyncFontChooser(app_);
     RefreshBoxPreview(app_);
     UpdateEntries();
+    Q_EMIT PageChanged();
 }
 
 }  // namespace vellumo

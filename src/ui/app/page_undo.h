@@ -33,6 +33,10 @@ class PageUndo : public QObject {
     void RecordNow();
     const PageHistory& History() const { return history_; }
 
+  Q_SIGNALS:
+    // A step was recorded, undone or redone.
+    void PageChanged();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

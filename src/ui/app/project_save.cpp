@@ -51,6 +51,10 @@ SaveOutcome SaveProjectWithOutcome(AppContext& app)
         // Saved under a name of its own, the example page has become the user's page.
         run.ExampleOpen = kFalse;
     }
+    // The recovery copy is no longer needed unless the page changed while it was being saved.
+    if (run.CurrentFilePath == path && ProjectFileBytes(app.Doc) == bytes) {
+        MainWindowOf(app).PageSaved();
+    }
     return SaveOutcome::Saved;
 }
 

@@ -5,6 +5,7 @@
 #include "app/file_commands.h"
 #include "app/frm_mdi.h"
 #include "app/frm_splash.h"
+#include "app/recovery_keeper.h"
 #include "app/save_questions.h"
 #include "app/settings.h"
 #include "app/settings_store.h"
@@ -156,7 +157,11 @@ bool StartProgram(AppContext& app, bool firstInstance, const QString& commandLin
     window.SetSaveEnabled(false);
     if (!firstInstance) {
         window.close();
+        return !closed();
     }
+    // Only the first instance keeps a recovery copy, and offers the one a crash left.
+    window.Recovery().SetActive(true);
+    OfferRecovery(app);
     return !closed();
 }
 
@@ -175,6 +180,8 @@ bool QueryClose(AppContext& app)
 void Shutdown(AppContext& app)
 {
     CloseToolWindow<FrmSplash>(app);
+    // A normal end, whatever the answer to the question before it: no copy is left to offer.
+    MainWindowOf(app).Recovery().NothingUnsaved();
     WriteSettingsAtExit(app);
 }
 
