@@ -169,6 +169,8 @@ void TagHighlight(QTextEdit& markup)
     QTextDocument& document = *markup.document();
     PaintRuns(document, TagHighlightRuns(document.toRawText()));
 
+    // The caret goes back to where the selection started, with nothing selected; putting it
+    // there may scroll, so the scroll position is put back after it.
     QTextCursor place = markup.textCursor();
     place.setPosition(caret);
     markup.setTextCursor(place);
