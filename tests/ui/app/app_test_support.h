@@ -189,6 +189,14 @@ class TestProgram {
         }
     }
 
+    // Starts a program made with `start` false, once the test has prepared its folders.
+    bool Start(const QString& commandLine = {})
+    {
+        started_ = program_->Start(commandLine);
+        Settle();
+        return started_;
+    }
+
     AppContext& App() { return program_->Context(); }
     FrmMDI& Window() { return program_->MainWindow(); }
     PageDocument& Doc() { return App().Doc; }
@@ -196,6 +204,8 @@ class TestProgram {
     bool Started() const { return started_; }
     QString Folder() const { return folder_.path(); }
     QString ProgramFolder() const { return folder_.path() + QStringLiteral("/program"); }
+    // The user's writable data folder of this program: previews and the recovery copy.
+    QString DataFolder() const { return folder_.path() + QStringLiteral("/preview"); }
     QString ExamplePage() const { return ProgramFolder() + QStringLiteral("/Example_Page.k62m"); }
 
     QAction* Action(const QString& name) { return Window().findChild<QAction*>(name); }
