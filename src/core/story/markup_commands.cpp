@@ -72,12 +72,6 @@ bool KeepsFocusOnButton(WrapCommand command)
     return command == WrapCommand::Superscript;
 }
 
-bool IsUsableSelection(QStringView selected)
-{
-    return !(selected.isEmpty() || selected == u" " || selected == u"  " || selected == u"   " ||
-             selected == u"<" || selected == u">");
-}
-
 QString WrappedSelection(const WrapTexts& texts, const QString& selected)
 {
     return texts.Opening + selected + texts.Closing;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/page_document.h"
+#include "story/story_selection.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,10 +55,6 @@ std::optional<std::int16_t> ListStateSetBy(WrapCommand command);
 
 // Superscript leaves the keyboard focus on its button; every other wrap gives it to the box.
 bool KeepsFocusOnButton(WrapCommand command);
-
-// A selection the commands work on: anything but nothing, one, two or three spaces, a lone "<"
-// or a lone ">". Four spaces are usable.
-bool IsUsableSelection(QStringView selected);
 
 // The selection as a wrapping command leaves it: opening + selected + closing.
 QString WrappedSelection(const WrapTexts& texts, const QString& selected);

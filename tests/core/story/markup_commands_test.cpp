@@ -49,16 +49,6 @@ TEST(MarkupCommands, OnlyTheListsStoreAListState)
     EXPECT_FALSE(KeepsFocusOnButton(WrapCommand::Subscript));
 }
 
-TEST(MarkupCommands, EmptySelections)
-{
-    for (QStringView refused : {u"", u" ", u"  ", u"   ", u"<", u">"}) {
-        EXPECT_FALSE(IsUsableSelection(refused)) << refused.toString().toStdString();
-    }
-    for (QStringView usable : {u"    ", u"a", u"<<", u" <", u"<b>", u"\r\n"}) {
-        EXPECT_TRUE(IsUsableSelection(usable)) << usable.toString().toStdString();
-    }
-}
-
 struct DropCapCase {
     QStringView face;
     int fontSize;

@@ -116,7 +116,7 @@ class FrmStoryTest : public QObject {
         QTest::newRow("Sub-Heading") << u"CmdSubHead"_s << u"Title"_s << 0 << 5
                                      << u"\r\n<p> </p>\r\n<b>Title</b><br />\r\n"_s;
         QTest::newRow("Para keeps the line break")
-            << u"CmdPara"_s << u"a\r\nb"_s << 0 << 4 << u"<p>a\r\nb</p>"_s;
+            << u"CmdPara"_s << u"a\r\nb"_s << 0 << 3 << u"<p>a\r\nb</p>"_s;
         QTest::newRow("four spaces are a selection")
             << u"CmdItalic"_s << u"    "_s << 0 << 4 << u"<i>    </i>"_s;
         QTest::newRow("Superscript")
