@@ -66,6 +66,7 @@ void FrmHyperlink::Apply()
         editor_->InsertFromDialog(
             HyperlinkMarkup(txtLink_->text(), txtTitle_->text(), editor_->FVar));
         editor_->FVar.clear();
+        editor_->ComeBackAfterDialog();
     }
     CloseWindow();
 }

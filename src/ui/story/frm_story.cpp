@@ -8,6 +8,7 @@
 #include "story/story_services.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -88,6 +89,16 @@ void FrmStory::InsertFromDialog(const QString& markup)
 {
     InsertRun(*richTextBox1_, markup, kTextBlack, {});
     TagHighlight(*richTextBox1_);
+}
+
+void FrmStory::ComeBackAfterDialog()
+{
+    // The dialog closes after its command has run; the main window's area would otherwise
+    // activate whichever window lies highest under it.
+    QTimer::singleShot(0, this, [this] {
+        ComeToFront();
+        FocusMarkupBox();
+    });
 }
 
 void FrmStory::Paste()

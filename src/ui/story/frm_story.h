@@ -33,6 +33,11 @@ class FrmStory : public ToolWindow {
     void OpenAtLoadPlace();
     // Shows the editor at 200, 200 twips in front, keeping its size.
     void ShowAtMenuPlace();
+    // Brings the editor in front where it is.
+    void ComeToFront();
+    // Once the window that finished a command has closed, the editor comes back in front with
+    // the keyboard focus in the markup box.
+    void ComeBackAfterDialog();
 
     // The selected text the last command that needed a selection captured; the hyperlink and
     // text class windows write it into their markup.

@@ -68,6 +68,7 @@ void FrmStory::ApplyFontFace(const QString& face)
         InsertRun(box, FontListFor(face), kTagBlue, {});
     }
     SetTypingFormat(box, kTextBlack, {});
+    ComeBackAfterDialog();
 }
 
 void FrmStory::OpenFontColor()
@@ -86,6 +87,7 @@ void FrmStory::OpenFontColor()
 void FrmStory::ApplyFontColor()
 {
     InsertFromDialog(FontColorMarkup(App().Doc.StoryFontColor, FVar));
+    ComeBackAfterDialog();
 }
 
 }  // namespace vellumo

@@ -7,6 +7,7 @@
 #include "story/story_pictures.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 
@@ -213,6 +214,22 @@ void FrmStory::OpenAtLoadPlace()
 void FrmStory::ShowAtMenuPlace()
 {
     ShowToolWindow(App(), this, kPlaceTwips, kPlaceTwips);
+}
+
+void FrmStory::ComeToFront()
+{
+    QMdiSubWindow* frame = ToolWindowFrame(*this);
+    if (frame == nullptr) {
+        return;
+    }
+    if (frame->isMinimized()) {
+        frame->showNormal();
+    }
+    frame->show();
+    frame->raise();
+    if (QMdiArea* area = frame->mdiArea()) {
+        area->setActiveSubWindow(frame);
+    }
 }
 
 void FrmStory::resizeEvent(QResizeEvent* event)

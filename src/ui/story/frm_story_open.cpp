@@ -7,28 +7,10 @@
 #include "story/story_links.h"
 #include "story/story_services.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTextEdit>
 
 namespace vellumo {
 namespace {
-
-void BringToFront(FrmStory& editor)
-{
-    QMdiSubWindow* frame = ToolWindowFrame(editor);
-    if (frame == nullptr) {
-        return;
-    }
-    if (frame->isMinimized()) {
-        frame->showNormal();
-    }
-    frame->show();
-    frame->raise();
-    if (QMdiArea* area = frame->mdiArea()) {
-        area->setActiveSubWindow(frame);
-    }
-}
 
 // The open editor, or a new one at its opening place and size; in front either way. The menu
 // also puts an open editor back at its place.
@@ -41,7 +23,7 @@ FrmStory& ShowEditor(AppContext& app, bool atMenuPlace)
     } else if (atMenuPlace) {
         editor->ShowAtMenuPlace();
     } else {
-        BringToFront(*editor);
+        editor->ComeToFront();
     }
     editor->Markup().setFocus();
     return *editor;

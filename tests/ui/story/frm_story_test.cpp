@@ -321,6 +321,9 @@ class FrmStoryTest : public QObject {
         QVERIFY(FindToolWindow<FrmHyperlink>(e.program.App()) == nullptr);
         QVERIFY(e.program.Window().MainMenusEnabled());
         QVERIFY(e.editor->FVar.isEmpty());
+        // Back in the editor, not in the box dialog opened with the box.
+        QVERIFY(e.program.ToolWindow(u"FrmText"_s) != nullptr);
+        QCOMPARE(QApplication::focusWidget(), e.box);
     }
 
     // F7 opens the mixer preset to the editor's colour; "Apply and &Close" writes the tag. A
