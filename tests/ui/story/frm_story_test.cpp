@@ -242,6 +242,23 @@ class FrmStoryTest : public QObject {
         QCOMPARE(e.box->textCursor().position(), 0);
         QTest::keyClick(e.box, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(e.box->textCursor().position(), e.box->toPlainText().size());
+
+        // F2 breaks the line but, unlike its button, leaves the message open.
+        QTest::keyClick(e.box, Qt::Key_D, Qt::AltModifier);
+        Settle();
+        QCOMPARE(e.Message(), u"You must select some text."_s);
+        QTest::keyClick(e.box, Qt::Key_F2);
+        QVERIFY(e.Text().endsWith(u"<br />\r\n"_s));
+        QVERIFY(FindToolWindow<FrmMsg>(e.program.App()) != nullptr);
+
+        // "&Span" and "Clo&se" share Alt+S: it applies a class, and never closes the editor.
+        e.box->setFocus();
+        QTest::keyClick(e.box, Qt::Key_S, Qt::AltModifier);
+        Settle();
+        QVERIFY(!CloseOpenMenu());
+        QCOMPARE(Recorded().Messages.size(), 1);
+        QCOMPARE(Recorded().Messages.front().Title, u"No Text Classes"_s);
+        QVERIFY(FindToolWindow<FrmStory>(e.program.App()) != nullptr);
     }
 
     // Ctrl held disables the markup box, so that its undo does nothing and Ctrl+Z is the main
