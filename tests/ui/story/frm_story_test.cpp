@@ -421,6 +421,11 @@ class FrmStoryTest : public QObject {
             QCOMPARE(symbol->pos(), QPoint(5 + 24 * symbol->property("Index").toInt(), h - 49));
         }
 
+        // The menu puts the editor back at its place and keeps its size.
+        frame->move(100, 90);
+        program.Trigger(u"TextEditor"_s);
+        QCOMPARE(frame->geometry(), QRect(13, 13, 640, 480));
+
         frame->resize(300, 150);  // narrower than 5895 twips, lower than 3300
         Settle();
         QCOMPARE(frame->size(), QSize(406, 220));
