@@ -90,16 +90,29 @@ void PaintText(QStringView text, std::vector<std::uint8_t>& paint)
     }
 }
 
+// The first position after `start` with another paint than the one at `start`.
+qsizetype EndOfStretch(const std::vector<std::uint8_t>& paint, qsizetype start)
+{
+    const auto size = static_cast<qsizetype>(paint.size());
+    qsizetype end = start + 1;
+    while (end < size && paint[end] == paint[start]) {
+        ++end;
+    }
+    return end;
+}
+
+// Counted first, so that the runs of a large text take one allocation of the right size.
 std::vector<ColourRun> RunsOf(const std::vector<std::uint8_t>& paint)
 {
-    std::vector<ColourRun> runs;
     const auto size = static_cast<qsizetype>(paint.size());
-    qsizetype start = 0;
-    while (start < size) {
-        qsizetype end = start + 1;
-        while (end < size && paint[end] == paint[start]) {
-            ++end;
-        }
+    std::size_t count = 0;
+    for (qsizetype start = 0; start < size; start = EndOfStretch(paint, start)) {
+        count += paint[start] != Keep ? 1 : 0;
+    }
+    std::vector<ColourRun> runs;
+    runs.reserve(count);
+    for (qsizetype start = 0; start < size;) {
+        const qsizetype end = EndOfStretch(paint, start);
         if (paint[start] != Keep) {
             runs.push_back(
                 {start, end - start, paint[start] == Blue ? TagColour::Tag : TagColour::Text});

@@ -27,58 +27,91 @@ QColor ColourOf(TagColour colour)
     return colour == TagColour::Tag ? QColor(0, 0, 255) : QColor(0, 0, 0);
 }
 
-// The stretches of `runs` whose colour the document doesn't show yet, found by walking its
-// fragments (runs of one format) alongside the runs. A highlight after a few keystrokes then
-// changes a few characters instead of the whole text. A line break between two stretches
-// belongs to no fragment and shows no colour, so it doesn't split them.
-class ChangeFinder {
+// The document's fragments (stretches of one format) in order, with their positions counted
+// along the way: asking a fragment for its position searches the document each time.
+class Fragments {
   public:
-    explicit ChangeFinder(const QTextDocument& document)
-        : block_(document.begin()), fragment_(block_.begin())
+    explicit Fragments(const QTextDocument& document)
+        : block_(document.begin()), fragment_(block_.begin()), start_(block_.position())
     {
     }
 
-    void Add(const ColourRun& run)
-    {
-        const QBrush wanted(ColourOf(run.Colour));
-        const auto end = static_cast<int>(run.Start + run.Length);
-        auto at = static_cast<int>(run.Start);
-        while (at < end && SkipTo(at)) {
-            const QTextFragment piece = fragment_.fragment();
-            const int pieceStart = std::max(at, piece.position());
-            const int pieceEnd = std::min(end, piece.position() + piece.length());
-            if (pieceStart >= end) {
-                break;
-            }
-            if (piece.charFormat().foreground() == wanted) {
-                Close();
-            } else {
-                Extend(pieceStart, pieceEnd, run.Colour);
-            }
-            at = pieceEnd;
-        }
-        Close();
-    }
-
-    const std::vector<ColourRun>& Changes() const { return changes_; }
-
-  private:
     // Moves to the first fragment that ends after `position`; false past the last one.
     bool SkipTo(int position)
     {
         while (block_.isValid()) {
             for (; !fragment_.atEnd(); ++fragment_) {
-                const QTextFragment piece = fragment_.fragment();
-                if (piece.position() + piece.length() > position) {
+                if (End() > position) {
                     return true;
                 }
+                start_ = End();
             }
             block_ = block_.next();
             if (block_.isValid()) {
                 fragment_ = block_.begin();
+                start_ = block_.position();
             }
         }
         return false;
+    }
+
+    int Start() const { return start_; }
+    int End() const { return start_ + fragment_.fragment().length(); }
+    QTextFragment Fragment() const { return fragment_.fragment(); }
+
+  private:
+    QTextBlock block_;
+    QTextBlock::iterator fragment_;
+    int start_;
+};
+
+// The stretches of `runs` whose colour the document doesn't show yet, found by walking its
+// fragments alongside the runs. A highlight after a few keystrokes then changes a few
+// characters instead of the whole text. A line break between two stretches belongs to no
+// fragment and shows no colour, so it doesn't split them.
+class ChangeFinder {
+  public:
+    explicit ChangeFinder(const QTextDocument& document) : fragments_(document) {}
+
+    void Add(const ColourRun& run)
+    {
+        const auto end = static_cast<int>(run.Start + run.Length);
+        auto at = static_cast<int>(run.Start);
+        while (at < end && fragments_.SkipTo(at)) {
+            const int pieceStart = std::max(at, fragments_.Start());
+            const int pieceEnd = std::min(end, fragments_.End());
+            if (pieceStart >= end) {
+                break;
+            }
+            if (Shows(fragments_.Fragment(), run.Colour)) {
+                open_ = false;
+            } else {
+                Extend(pieceStart, pieceEnd, run.Colour);
+            }
+            at = pieceEnd;
+        }
+        open_ = false;
+    }
+
+    const std::vector<ColourRun>& Changes() const { return changes_; }
+
+  private:
+    enum Known : std::uint8_t { Unknown, Blue, Black, Other };
+
+    // The colour of each format is looked up once: a story has a handful of formats.
+    bool Shows(const QTextFragment& fragment, TagColour colour)
+    {
+        const auto index = static_cast<std::size_t>(fragment.charFormatIndex());
+        if (index >= known_.size()) {
+            known_.resize(index + 1, Unknown);
+        }
+        if (known_[index] == Unknown) {
+            const QBrush shown = fragment.charFormat().foreground();
+            known_[index] = shown == QBrush(ColourOf(TagColour::Tag))    ? Blue
+                            : shown == QBrush(ColourOf(TagColour::Text)) ? Black
+                                                                         : Other;
+        }
+        return known_[index] == (colour == TagColour::Tag ? Blue : Black);
     }
 
     void Extend(int from, int to, TagColour colour)
@@ -90,10 +123,8 @@ class ChangeFinder {
         changes_.back().Length = to - changes_.back().Start;
     }
 
-    void Close() { open_ = false; }
-
-    QTextBlock block_;
-    QTextBlock::iterator fragment_;
+    Fragments fragments_;
+    std::vector<std::uint8_t> known_;
     std::vector<ColourRun> changes_;
     bool open_ = false;
 };
@@ -138,6 +169,8 @@ void TagHighlight(QTextEdit& markup)
     QTextDocument& document = *markup.document();
     PaintRuns(document, TagHighlightRuns(document.toRawText()));
 
+    // The caret goes back to where the selection started, with nothing selected; putting it
+    // there may scroll, so the scroll position is put back after it.
     QTextCursor place = markup.textCursor();
     place.setPosition(caret);
     markup.setTextCursor(place);

@@ -8,6 +8,7 @@
 #include "story/story_services.h"
 
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -39,8 +40,8 @@ QString Message(TestApp& t)
     return message != nullptr && message->isVisible() ? message->MessageText() : QString();
 }
 
-// One letter per character of the box: 'B' blue, 't' black, 'r' red, '?' any other colour, and
-// '|' for a line break, which shows no colour.
+// One letter per character of the box: 'B' blue, 't' black, 'r' red, '?' any other colour or
+// none set, and '|' for a line break, which shows no colour.
 QString Colours(const QTextEdit& markup)
 {
     QTextDocument* document = markup.document();
@@ -219,6 +220,22 @@ class StoryServicesTest : public QObject {
         QTextCursor letter(markup.document());
         letter.setPosition(4);
         QCOMPARE(letter.charFormat().fontWeight(), int(QFont::Bold));
+    }
+
+    void highlightKeepsTheScrollPosition()
+    {
+        QTextEdit markup;
+        markup.resize(300, 200);
+        markup.show();
+        SetMarkupText(markup, u"<p>line</p>\r\n"_s.repeated(300));
+        Select(markup, 1, 1);
+        QScrollBar* down = markup.verticalScrollBar();
+        down->setValue(down->maximum() / 2);  // the caret is now far above what shows
+        const int top = down->value();
+        QVERIFY(top > 0);
+        TagHighlight(markup);
+        QCOMPARE(down->value(), top);
+        QCOMPARE(markup.textCursor().position(), 1);
     }
 
     void cutNeedsAUsableSelectionCopyTakesALoneAngleBracket()
