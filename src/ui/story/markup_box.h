@@ -1,0 +1,46 @@
+// The text editor's markup box: the story as plain text whose characters carry a display colour,
+// bold, italic and underline as a reading aid (never stored). Typing always shows plain black,
+// and a paste or drop of its own brings plain text only.
+#pragma once
+
+#include "story/markup_commands.h"
+
+#include <QColor>
+#include <QTextEdit>
+
+namespace vellumo {
+
+// Tags the editor inserts are shown in pure blue, text in black.
+inline const QColor kTagBlue(0, 0, 255);
+inline const QColor kTextBlack(0, 0, 0);
+
+class MarkupBox : public QTextEdit {
+    Q_OBJECT
+
+  public:
+    explicit MarkupBox(QWidget* parent);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+  private:
+    void TypePlainBlack();
+};
+
+// Replaces the selection with `text` shown in `colour` and `display`; the caret ends after it
+// with nothing selected. Line breaks (LF or CR LF) start new lines.
+void InsertRun(QTextEdit& box, const QString& text, const QColor& colour, RunDisplay display);
+// The same in the colour the text at the caret has.
+void InsertRunInCaretColour(QTextEdit& box, const QString& text, RunDisplay display);
+
+// What is typed or inserted next looks like this; nothing selected changes.
+void SetTypingFormat(QTextEdit& box, const QColor& colour, RunDisplay display);
+
+// Selects the first `marker` from the start of the text, letter case matching; false when the
+// text holds none.
+bool SelectFirstExact(QTextEdit& box, const QString& marker);
+
+}  // namespace vellumo
