@@ -62,8 +62,7 @@ constexpr ButtonPlace kButtons[] = {
     {u"CmdDblSpace", u"D&ouble Space", u"", 1, 133, 83},
     {u"CmdSubscript", u"Subscrip&t", u"", 1, 217, 59},
     {u"CmdSuperscript", u"Sup&erscript", u"", 1, 277, 67},
-    // Before "Clo&se", so that Alt+S, which both underline, applies a class rather than
-    // closing the editor and losing its text.
+    // "&Span" and "Clo&se" share Alt+S: the key takes the focus to them in turn, Span first.
     {u"Cmdspan", u"&Span", u"Apply text class", 1, 345, 55},
     {u"CmdOList", u"Ordered list", u"", 2, 3, 73},
     {u"CmdUList", u"Unordered list", u"", 2, 77, 81},

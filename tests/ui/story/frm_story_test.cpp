@@ -251,13 +251,17 @@ class FrmStoryTest : public QObject {
         QVERIFY(e.Text().endsWith(u"<br />\r\n"_s));
         QVERIFY(FindToolWindow<FrmMsg>(e.program.App()) != nullptr);
 
-        // "&Span" and "Clo&se" share Alt+S: it applies a class, and never closes the editor.
+        // "&Span" and "Clo&se" share Alt+S: each press takes the focus to the next of them and
+        // presses neither, so the key never closes the editor and its text.
         e.box->setFocus();
         QTest::keyClick(e.box, Qt::Key_S, Qt::AltModifier);
         Settle();
         QVERIFY(!CloseOpenMenu());
-        QCOMPARE(Recorded().Messages.size(), 1);
-        QCOMPARE(Recorded().Messages.front().Title, u"No Text Classes"_s);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"Cmdspan"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        Settle();
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"CmdClose"_s);
+        QVERIFY(Recorded().Messages.isEmpty());
         QVERIFY(FindToolWindow<FrmStory>(e.program.App()) != nullptr);
     }
 
