@@ -3,6 +3,7 @@
 #include "common/app_context.h"
 #include "common/tool_window_keys.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -39,6 +40,30 @@ class CloseWithToolWindow : public QObject {
     QMdiSubWindow* frame_;
 };
 
+// When the last tool window has gone and left no widget with the keyboard focus, the keys go to
+// the page, so that the common keys (F12, F9, the menus' shortcuts) keep working without a
+// click. (While other tool windows are open the area activates one of them itself.)
+void KeepKeysWithThePage(AppContext& app, QMdiArea& area)
+{
+    constexpr const char* kConnected = "vellumoKeysKept";
+    if (area.property(kConnected).toBool()) {
+        return;
+    }
+    area.setProperty(kConnected, true);
+    QObject::connect(&area, &QMdiArea::subWindowActivated, &area, [&app, &area](auto* active) {
+        if (active != nullptr) {
+            return;
+        }
+        // Checked once Qt has moved the focus where it moves it.
+        QTimer::singleShot(0, &area, [&app] {
+            if (QApplication::focusWidget() == nullptr && app.View != nullptr &&
+                app.View->isEnabled()) {
+                app.View->setFocus(Qt::OtherFocusReason);
+            }
+        });
+    });
+}
+
 int Pixels(int twips)
 {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
@@ -74,6 +99,7 @@ QMdiSubWindow* ShowToolWindow(AppContext& app, QWidget* window, int topTwips, in
         frame->setAttribute(Qt::WA_DeleteOnClose);
         window->installEventFilter(new CloseWithToolWindow(frame));
     }
+    KeepKeysWithThePage(app, area);
     window->show();
     frame->adjustSize();
     frame->move(Pixels(leftTwips), Pixels(topTwips));

@@ -4,6 +4,7 @@
 #include "app_test_support.h"
 
 #include "app/frm_mdi.h"
+#include "common/tool_windows.h"
 #include "canvas/page_view.h"
 #include "model/box_commands.h"
 
@@ -193,6 +194,32 @@ class ToolWindowsTest : public QObject {
         QVERIFY(!CloseOpenMenu());
         window->close();
         Settle();
+    }
+
+    // A closed window leaves the keys with the window under it, or with the page.
+    void theKeysStayWithTheProgramWhenAToolWindowCloses()
+    {
+        TestProgram program;
+        program.Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.Window()));
+        auto* first = new QWidget;
+        first->setObjectName(u"FrmFirst"_s);
+        auto* firstField = new QLineEdit(first);
+        auto* second = new QWidget;
+        second->setObjectName(u"FrmSecond"_s);
+        auto* secondField = new QLineEdit(second);
+        ShowToolWindow(program.App(), first, 0, 0);
+        firstField->setFocus();
+        ShowToolWindow(program.App(), second, 600, 600);
+        secondField->setFocus();
+        QVERIFY(HasFocus(second));
+
+        ToolWindowFrame(*second)->close();
+        Settle();
+        QVERIFY(HasFocus(first));
+        ToolWindowFrame(*first)->close();
+        Settle();
+        QCOMPARE(QApplication::focusWidget(), &program.Window().Page());
     }
 
     void menuMnemonicsStayOutsideTheToolWindows()
