@@ -6,10 +6,13 @@
 #include "app/page_undo.h"
 #include "canvas/page_view.h"
 #include "canvas/screen_geometry.h"
+#include "common/tool_windows.h"
+#include "story/frm_story.h"
 
 #include <QAction>
 #include <QEventLoop>
 #include <QLabel>
+#include <QTextEdit>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -113,6 +116,44 @@ class AppUndoTest : public QObject {
         Key(program, Qt::Key_Backspace, Qt::AltModifier);
         QCOMPARE(program.Doc().TextItems[0].FontSize, 10);
         QCOMPARE(dialog->findChild<QLabel*>(u"LblFontSize"_s)->text(), u"10 pt"_s);
+    }
+
+    // Place Text is one step, with the label following; in the markup box the undo key takes
+    // back the typing first and the page's steps after that.
+    void placeTextIsUndoneAndTheMarkupBoxUndoesTypingFirst()
+    {
+        TestProgram program;
+        Idle();
+        Key(program, Qt::Key_B, Qt::ControlModifier);
+        program.Trigger(u"TextEditor"_s);
+        auto* editor = FindToolWindow<FrmStory>(program.App());
+        QVERIFY(editor != nullptr);
+        QTextEdit& box = editor->Markup();
+        box.setFocus();
+        QTest::keyClicks(&box, u"Hello"_s);
+        Idle();
+        QCOMPARE(program.Window().Undo().History().StepCount(), 1);  // typing is no page step
+        QTest::keyClick(&box, Qt::Key_L, Qt::AltModifier);  // "P&lace Text"
+        Idle();
+        QCOMPARE(program.Doc().TextItems[0].Content, u"Hello"_s);
+        QCOMPARE(program.App().Canvas.LblText[0].Text, u"Hello"_s);
+        QCOMPARE(program.Action(u"Undo"_s)->text(), u"&Undo Place Text text1"_s);
+
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_Backspace, Qt::AltModifier);
+        Idle();
+        QCOMPARE(box.toPlainText(), QString());  // the typing went first
+        QCOMPARE(program.Doc().TextItems[0].Content, u"Hello"_s);
+        while (box.document()->isUndoAvailable()) {
+            box.undo();
+        }
+        QTest::keyClick(&box, Qt::Key_Backspace, Qt::AltModifier);
+        Idle();
+        QCOMPARE(program.Doc().TextItems[0].Content, QString());
+        QVERIFY(program.App().Canvas.LblText[0].Text.isEmpty());
+        QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
+        Idle();
+        QCOMPARE(program.Doc().TextItems[0].Content, u"Hello"_s);
     }
 
     void newClearsTheHistoryAndALockedWindowLocksTheKeys()
