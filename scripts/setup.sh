@@ -6,13 +6,13 @@
 set -euo pipefail
 
 # The one list of packages: toolchain, Qt (with WebEngine for the box preview and the render
-# tests), the test and benchmark libraries, a virtual display for the window tests, and the
-# fonts that stand in for the web-safe faces.
+# tests), the test and benchmark libraries, a virtual display and real key presses for the
+# window tests, and the fonts that stand in for the web-safe faces.
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-webengine-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool
   fonts-liberation2 fonts-dejavu fonts-comic-neue
 )
 
