@@ -64,7 +64,9 @@ void FrmBrowser::PreviewRender()
         window = this;
     }
     window->resize(Pixels(g.WindowWidth), Pixels(g.WindowHeight));
+    // In front of the box dialog that the same release brought up, without taking the focus.
     window->show();
+    window->raise();
     if (view_ != nullptr) {
         ShowLocalPage(*view_, app.PreviewFolder + u'/' + kBoxPreviewFileName);
     }

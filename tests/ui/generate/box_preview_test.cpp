@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -89,6 +90,14 @@ struct PreviewPage {
         t.app.PreviewFolder = previews.path();
         AddTextBox(0, u"intro"_s, 40, 60, 200, 100);
         AddTextBox(1, u"aside"_s, 300, 400, 150, 80);
+        ImageItem& image = t.doc.ImageItems[0];
+        image.Name = u"logo"_s;
+        image.Top = 500;
+        image.Left = 100;
+        image.Width = 40;
+        image.Height = 30;
+        image.Placed = true;
+        t.run.ImageBoxesExist = kTrue;
     }
 
     void AddTextBox(int slot, const QString& name, int top, int left, int width, int height)
@@ -134,11 +143,14 @@ struct PreviewPage {
         }
     }
 
-    // Presses on the box of text slot `slot`, moves in small steps and releases.
-    void DragText(int slot, QPoint delta)
+    void DragText(int slot, QPoint delta) { Drag(t.model.ImgText[slot].Rect, delta); }
+    void DragImage(int slot, QPoint delta) { Drag(t.model.ImgImage[slot].Rect, delta); }
+
+    // Presses inside the box, moves in small steps and releases.
+    void Drag(const TwipRect& box, QPoint delta)
     {
         PageView& view = t.window->Page();
-        const QPoint from = ScreenRect(t.model.ImgText[slot].Rect).topLeft() + QPoint(20, 20);
+        const QPoint from = ScreenRect(box).topLeft() + QPoint(10, 10);
         QTest::mousePress(&view, Qt::LeftButton, {}, from);
         for (int step = 1; step <= 4; ++step) {
             QTest::mouseMove(&view, from + delta * step / 4);
@@ -220,6 +232,16 @@ void BoxPreviewTest::followsADragOfAnotherBox()
     QCOMPARE(ToolWindowFrame(*page.Window())->size(),
              QSize(Pixels(asideLayout.WindowWidth), Pixels(asideLayout.WindowHeight)));
     QCOMPARE(Evaluate(page.View(), u"document.querySelectorAll('div').length"_s).toInt(), 1);
+
+    page.DragImage(0, QPoint(20, -10));
+    QCOMPARE(page.t.run.TextActive, kFalse);
+    QVERIFY(page.Window() != nullptr);
+    QCOMPARE(page.Window()->windowTitle(), u" Box Preview - logo"_s);
+    // In front of the image dialog the release brought up.
+    QCOMPARE(page.t.window->MdiArea().subWindowList(QMdiArea::StackingOrder).last(),
+             ToolWindowFrame(*page.Window()));
+    const QString logo = u"logo 2 2 40 30"_s;
+    QCOMPARE(ShownBox(page.View(), logo), logo);
 }
 
 void BoxPreviewTest::aTextClassShowsAnEmptyPage()
