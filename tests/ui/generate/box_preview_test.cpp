@@ -168,7 +168,7 @@ class BoxPreviewTest : public QObject {
     void theEngineWaitsForTheFirstPreview();
     void showsTheBoxUnderEditInItsWindow();
     void followsADragOfAnotherBox();
-    void aTextClassShowsAnEmptyPage();
+    void aTextClassShowsAnEmptyPageAndTabMovesOn();
     void closingEndsBoxPreviewMode();
     void showsPicturesButReadsNoLocalFile();
 };
@@ -244,7 +244,7 @@ void BoxPreviewTest::followsADragOfAnotherBox()
     QCOMPARE(ShownBox(page.View(), logo), logo);
 }
 
-void BoxPreviewTest::aTextClassShowsAnEmptyPage()
+void BoxPreviewTest::aTextClassShowsAnEmptyPageAndTabMovesOn()
 {
     PreviewPage page;
     TextItem& note = page.t.doc.TextItems[2];
@@ -252,6 +252,7 @@ void BoxPreviewTest::aTextClassShowsAnEmptyPage()
     note.Kind = 1;
     note.Left = kClassLeft;
     note.Placed = true;
+    page.ShowCanvas();
     page.OpenOnText(2);
     QCOMPARE(page.Window()->windowTitle(), u" Box Preview - note"_s);
     // The page is the class's own (its rule is there) and shows nothing.
@@ -259,6 +260,13 @@ void BoxPreviewTest::aTextClassShowsAnEmptyPage()
     const QString script = u"(document.head.innerHTML.indexOf('.note')>0?'rule of note':'no rule')"
                            u"+', '+document.body.children.length+' elements'"_s;
     QCOMPARE(AnswerOnceShown(page.View(), script, empty), empty);
+
+    // Tab on the canvas moves the selection on, and the preview with it.
+    page.t.model.TabPosition = 0;
+    QTest::keyClick(&page.t.window->Page(), Qt::Key_Tab);
+    QCOMPARE(page.Window()->windowTitle(), u" Box Preview - aside"_s);
+    const QString aside = u"aside 1 1 150 80"_s;
+    QCOMPARE(ShownBox(page.View(), aside), aside);
 }
 
 void BoxPreviewTest::closingEndsBoxPreviewMode()
