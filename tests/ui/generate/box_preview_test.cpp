@@ -7,6 +7,7 @@
 #include "canvas/page_view.h"
 #include "canvas/screen_geometry.h"
 #include "common/tool_windows.h"
+#include "common/write_failure.h"
 #include "generate/box_preview_geometry.h"
 #include "generate/box_preview_links.h"
 #include "generate/browser_engine.h"
@@ -170,6 +171,7 @@ class BoxPreviewTest : public QObject {
     void followsADragOfAnotherBox();
     void aTextClassShowsAnEmptyPageAndTabMovesOn();
     void closingEndsBoxPreviewMode();
+    void aFailedWriteIsReported();
     void showsPicturesButReadsNoLocalFile();
 };
 
@@ -290,6 +292,18 @@ void BoxPreviewTest::closingEndsBoxPreviewMode()
     TestApp::FlushDeletes();
     QVERIFY(page.Window() == nullptr);
     QCOMPARE(page.t.run.BoxPreviewMode, kFalse);
+}
+
+// A preview file that cannot be written is reported, naming it; the window opens all the same.
+void BoxPreviewTest::aFailedWriteIsReported()
+{
+    PreviewPage page;
+    page.t.app.PreviewFolder = u"/dev/null/previews"_s;
+    page.OpenOnText(0);
+    QCOMPARE(page.t.messages.size(), std::size_t{1});
+    QCOMPARE(page.t.messages.front().Title, kWriteFailedTitle);
+    QVERIFY(page.t.messages.front().Text.contains(u"/dev/null/previews/preview.html"_s));
+    QVERIFY(page.Window() != nullptr);
 }
 
 // A story's script gets nothing from a file elsewhere on the disk nor from one beside the
