@@ -13,6 +13,7 @@
 #include "generate/browser_engine.h"
 #include "generate/frm_browser.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QMdiArea>
@@ -244,6 +245,9 @@ void BoxPreviewTest::followsADragOfAnotherBox()
              ToolWindowFrame(*page.Window()));
     const QString logo = u"logo 2 2 40 30"_s;
     QCOMPARE(ShownBox(page.View(), logo), logo);
+    // Following takes no focus from the windows the user works in.
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QVERIFY(!page.Window()->isAncestorOf(QApplication::focusWidget()));
 }
 
 void BoxPreviewTest::aTextClassShowsAnEmptyPageAndTabMovesOn()
