@@ -341,14 +341,8 @@ void BoxPreviewTest::showsPicturesButReadsNoLocalFile()
     const QString pictureFile = page.previews.filePath(u"logo.jpg"_s);
     QVERIFY(picture.save(pictureFile));
     ImageItem& image = page.t.doc.ImageItems[0];
-    image.Name = u"logo"_s;
     image.ImageFile = pictureFile;
     image.ImageUrl = ImageUrlFor(pictureFile, {});
-    image.Top = 50;
-    image.Left = 50;
-    image.Width = 40;
-    image.Height = 30;
-    image.Placed = true;
     page.t.doc.BackgroundImageFile = pictureFile;
     page.t.doc.BackgroundImageUrl = BackgroundImageUrlFor(pictureFile);
     page.t.doc.BackgroundImageMode = 3;  // repeated
