@@ -4,11 +4,12 @@
 # installed vellumo-export exports the installed example page; its pictures must come from the
 # installed data folder, which proves the program finds its data wherever the tree is installed.
 #
-#   install_test.sh BUILD_DIR EXPECT_DESKTOP_PROGRAM(0|1)
+#   install_test.sh BUILD_DIR EXPECT_DESKTOP_PROGRAM(0|1) EXPECT_BROWSER_MODULE(0|1)
 set -u
 
 build_dir=$1
 expect_desktop_program=${2:-0}
+expect_browser_module=${3:-0}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
@@ -36,6 +37,11 @@ data="$prefix/share/vellumo-dtp"
 [ -x "$prefix/bin/vellumo-export" ] || fail "bin/vellumo-export is missing or not executable"
 if [ "$expect_desktop_program" = 1 ]; then
     [ -x "$prefix/bin/vellumo-dtp" ] || fail "bin/vellumo-dtp is missing or not executable"
+fi
+# The box preview's browser engine module, found from bin/ through ../<libdir>/vellumo-dtp.
+if [ "$expect_browser_module" = 1 ]; then
+    [ -n "$(find "$prefix" -path '*/lib*/vellumo-dtp/vellumo-browser.so' -print -quit)" ] ||
+        fail "the box preview's vellumo-browser.so is not installed"
 fi
 
 for page in mainhelp texteditor textbox imagebox color linkstyle scrollbar background stylesheet; do

@@ -1,0 +1,372 @@
+// The box preview as a user drives it: the box under edit rendered by the browser engine (its
+// rectangle read back from the page), the caption and window layout, following a drag of
+// another box, a text class, closing, and a preview page that may not read local files.
+#include "../model/test_app.h"
+
+#include "canvas/page_rebuild.h"
+#include "canvas/page_view.h"
+#include "canvas/screen_geometry.h"
+#include "common/tool_windows.h"
+#include "common/write_failure.h"
+#include "generate/box_preview_geometry.h"
+#include "generate/box_preview_links.h"
+#include "generate/browser_engine.h"
+#include "generate/frm_browser.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace vellumo;
+using namespace vellumo::testing;
+
+namespace {
+
+// Generous: the first page starts the engine, which is slow on a loaded machine.
+constexpr int kPageTimeoutMs = 30000;
+
+// What the script gives, or an invalid value when the page does not answer.
+QVariant Evaluate(QWidget& view, const QString& script)
+{
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    RunBrowserScript(view, script, [answer](const QVariant& value) { *answer = value; });
+    (void)QTest::qWaitFor([&] { return answer->has_value(); }, kPageTimeoutMs);
+    return answer->value_or(QVariant());
+}
+
+// Asks until the page answers `script` with `expected` and gives the last answer: the page the
+// preview loaded last may still be on its way. Only a failing test waits out the timeout.
+QString AnswerOnceShown(QWidget& view, const QString& script, const QString& expected)
+{
+    QString answer;
+    (void)QTest::qWaitFor(
+        [&] {
+            answer = Evaluate(view, script).toString();
+            return answer == expected;
+        },
+        kPageTimeoutMs);
+    return answer;
+}
+
+// "class left top width height" of the box whose class begins `expected`, once the page shows
+// it so (or the last answer).
+QString ShownBox(QWidget& view, const QString& expected)
+{
+    return AnswerOnceShown(
+        view,
+        u"(function(){var e=document.querySelector('div.%1');if(!e)return '';"
+        u"var r=e.getBoundingClientRect();"
+        u"return [e.className,r.left,r.top,r.width,r.height].join(' ');})()"_s.arg(
+            expected.section(u' ', 0, 0)),
+        expected);
+}
+
+// Within what JPEG compression changes in a plain colour.
+bool IsNear(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           24;
+}
+
+int Pixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+struct PreviewPage {
+    TestApp t;
+    QTemporaryDir previews;
+
+    PreviewPage()
+    {
+        t.app.PreviewFolder = previews.path();
+        AddTextBox(0, u"intro"_s, 40, 60, 200, 100);
+        AddTextBox(1, u"aside"_s, 300, 400, 150, 80);
+        ImageItem& image = t.doc.ImageItems[0];
+        image.Name = u"logo"_s;
+        image.Top = 500;
+        image.Left = 100;
+        image.Width = 40;
+        image.Height = 30;
+        image.Placed = true;
+        t.run.ImageBoxesExist = kTrue;
+    }
+
+    void AddTextBox(int slot, const QString& name, int top, int left, int width, int height)
+    {
+        TextItem& item = t.doc.TextItems[slot];
+        item.Name = name;
+        item.Top = top;
+        item.Left = static_cast<std::int16_t>(left);
+        item.Width = static_cast<std::int16_t>(width);
+        item.Height = height;
+        item.Content = u"<p>"_s + name + u"</p>"_s;
+        item.Placed = true;
+        t.run.TextBoxesExist = kTrue;
+    }
+
+    void ShowCanvas()
+    {
+        PageView& view = t.window->Page();
+        RebuildPageView(t.doc, t.run, t.model, QString(), view.PictureLoader());
+        view.ShowChanges();
+    }
+
+    void OpenOnText(int slot)
+    {
+        t.run.TextActive = kTrue;
+        t.run.TxtIndex = static_cast<std::int16_t>(slot);
+        OpenBoxPreview(t.app);
+    }
+
+    FrmBrowser* Window() { return FindToolWindow<FrmBrowser>(t.app); }
+
+    QWidget& View()
+    {
+        FrmBrowser* window = Window();
+        Require(window != nullptr && window->BrowserView() != nullptr, "the preview shows a view");
+        return *window->BrowserView();
+    }
+
+    static void Require(bool condition, const char* what)
+    {
+        if (!condition) {
+            qFatal("test precondition failed: %s", what);
+        }
+    }
+
+    void DragText(int slot, QPoint delta) { Drag(t.model.ImgText[slot].Rect, delta); }
+    void DragImage(int slot, QPoint delta) { Drag(t.model.ImgImage[slot].Rect, delta); }
+
+    // Presses inside the box, moves in small steps and releases.
+    void Drag(const TwipRect& box, QPoint delta)
+    {
+        PageView& view = t.window->Page();
+        const QPoint from = ScreenRect(box).topLeft() + QPoint(10, 10);
+        QTest::mousePress(&view, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 4; ++step) {
+            QTest::mouseMove(&view, from + delta * step / 4);
+        }
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, from + delta);
+    }
+};
+
+}  // namespace
+
+class BoxPreviewTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void theEngineWaitsForTheFirstPreview();
+    void showsTheBoxUnderEditInItsWindow();
+    void followsADragOfAnotherBox();
+    void aTextClassShowsAnEmptyPageAndTabMovesOn();
+    void closingEndsBoxPreviewMode();
+    void aFailedWriteIsReported();
+    void showsPicturesButReadsNoLocalFile();
+};
+
+// The main window and its canvas come up without anything of the engine.
+void BoxPreviewTest::theEngineWaitsForTheFirstPreview()
+{
+    PreviewPage page;
+    page.ShowCanvas();
+    QVERIFY(!BrowserEngineLoaded());
+    page.OpenOnText(0);
+    QVERIFY(BrowserEngineLoaded());
+}
+
+void BoxPreviewTest::showsTheBoxUnderEditInItsWindow()
+{
+    PreviewPage page;
+    page.OpenOnText(0);
+    FrmBrowser* window = page.Window();
+    QVERIFY(window != nullptr);
+    QCOMPARE(page.t.run.BoxPreviewMode, kTrue);
+    QCOMPARE(window->windowTitle(), u" Box Preview - intro"_s);
+    QVERIFY(QFile::exists(page.previews.filePath(u"preview.html"_s)));
+
+    // The text box's rule is moved to the top left corner of the preview page.
+    const QString intro = u"intro 1 1 200 100"_s;
+    QCOMPARE(ShownBox(page.View(), intro), intro);
+
+    // 200 x 100 px: a view of 3400 x 1900 twips 100 twips in, a window of 3720 x 2950 twips
+    // 800 twips from the main window's top left corner.
+    QCOMPARE(page.View().geometry(), QRect(Pixels(100), Pixels(100), Pixels(3400), Pixels(1900)));
+    QMdiSubWindow* frame = ToolWindowFrame(*window);
+    QCOMPARE(frame->geometry(), QRect(Pixels(800), Pixels(800), Pixels(3720), Pixels(2950)));
+    auto* refresh = window->findChild<QPushButton*>(u"CmdRefresh"_s);
+    QVERIFY(refresh != nullptr);
+    QCOMPARE(refresh->text(), u"&Refresh"_s);
+    QCOMPARE(refresh->y(), Pixels(1900 + 200));
+    QVERIFY(window->rect().contains(refresh->geometry()));
+
+    // Refresh shows what changed since.
+    page.t.doc.TextItems[0].Width = 90;
+    refresh->click();
+    const QString narrower = u"intro 1 1 90 100"_s;
+    QCOMPARE(ShownBox(page.View(), narrower), narrower);
+}
+
+void BoxPreviewTest::followsADragOfAnotherBox()
+{
+    PreviewPage page;
+    page.ShowCanvas();
+    page.OpenOnText(0);
+    const QString intro = u"intro 1 1 200 100"_s;
+    QCOMPARE(ShownBox(page.View(), intro), intro);
+
+    page.DragText(1, QPoint(30, 20));
+    QCOMPARE(page.t.run.TxtIndex, 1);
+    QCOMPARE(page.Window()->windowTitle(), u" Box Preview - aside"_s);
+    const QString aside = u"aside 1 1 150 80"_s;
+    QCOMPARE(ShownBox(page.View(), aside), aside);
+    const BoxPreviewGeometry asideLayout = BoxPreviewGeometryFor(true, 80, 150);
+    QCOMPARE(ToolWindowFrame(*page.Window())->size(),
+             QSize(Pixels(asideLayout.WindowWidth), Pixels(asideLayout.WindowHeight)));
+    QCOMPARE(Evaluate(page.View(), u"document.querySelectorAll('div').length"_s).toInt(), 1);
+
+    page.DragImage(0, QPoint(20, -10));
+    QCOMPARE(page.t.run.TextActive, kFalse);
+    QVERIFY(page.Window() != nullptr);
+    QCOMPARE(page.Window()->windowTitle(), u" Box Preview - logo"_s);
+    // In front of the image dialog the release brought up.
+    QCOMPARE(page.t.window->MdiArea().subWindowList(QMdiArea::StackingOrder).last(),
+             ToolWindowFrame(*page.Window()));
+    const QString logo = u"logo 2 2 40 30"_s;
+    QCOMPARE(ShownBox(page.View(), logo), logo);
+    // Following takes no focus from the windows the user works in.
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QVERIFY(!page.Window()->isAncestorOf(QApplication::focusWidget()));
+}
+
+void BoxPreviewTest::aTextClassShowsAnEmptyPageAndTabMovesOn()
+{
+    PreviewPage page;
+    TextItem& note = page.t.doc.TextItems[2];
+    note.Name = u"note"_s;
+    note.Kind = 1;
+    note.Left = kClassLeft;
+    note.Placed = true;
+    page.ShowCanvas();
+    page.OpenOnText(2);
+    QCOMPARE(page.Window()->windowTitle(), u" Box Preview - note"_s);
+    // The page is the class's own (its rule is there) and shows nothing.
+    const QString empty = u"rule of note, 0 elements"_s;
+    const QString script = u"(document.head.innerHTML.indexOf('.note')>0?'rule of note':'no rule')"
+                           u"+', '+document.body.children.length+' elements'"_s;
+    QCOMPARE(AnswerOnceShown(page.View(), script, empty), empty);
+
+    // Tab on the canvas moves the selection on, and the preview with it.
+    page.t.model.TabPosition = 0;
+    QTest::keyClick(&page.t.window->Page(), Qt::Key_Tab);
+    QCOMPARE(page.Window()->windowTitle(), u" Box Preview - aside"_s);
+    const QString aside = u"aside 1 1 150 80"_s;
+    QCOMPARE(ShownBox(page.View(), aside), aside);
+}
+
+void BoxPreviewTest::closingEndsBoxPreviewMode()
+{
+    PreviewPage page;
+    page.ShowCanvas();
+    page.OpenOnText(0);
+    QVERIFY(page.Window() != nullptr);
+    ToolWindowFrame(*page.Window())->close();
+    TestApp::FlushDeletes();
+    QCOMPARE(page.t.run.BoxPreviewMode, kFalse);
+
+    // A release on a box refreshes only an open preview.
+    page.DragText(1, QPoint(10, 10));
+    QVERIFY(page.Window() == nullptr);
+    QCOMPARE(page.t.run.BoxPreviewMode, kFalse);
+
+    page.OpenOnText(0);
+    QVERIFY(page.Window() != nullptr);
+    CloseBoxPreview(page.t.app);
+    TestApp::FlushDeletes();
+    QVERIFY(page.Window() == nullptr);
+    QCOMPARE(page.t.run.BoxPreviewMode, kFalse);
+}
+
+// A preview file that cannot be written is reported, naming it; the window opens all the same.
+void BoxPreviewTest::aFailedWriteIsReported()
+{
+    PreviewPage page;
+    page.t.app.PreviewFolder = u"/dev/null/previews"_s;
+    page.OpenOnText(0);
+    QCOMPARE(page.t.messages.size(), std::size_t{1});
+    QCOMPARE(page.t.messages.front().Title, kWriteFailedTitle);
+    QVERIFY(page.t.messages.front().Text.contains(u"/dev/null/previews/preview.html"_s));
+    QVERIFY(page.Window() != nullptr);
+}
+
+// A story's script gets nothing from a file elsewhere on the disk nor from one beside the
+// page; the image box's own picture and the page's background picture still show.
+void BoxPreviewTest::showsPicturesButReadsNoLocalFile()
+{
+    PreviewPage page;
+    QFile secret(page.previews.filePath(u"secret.txt"_s));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("SECRET");
+    secret.close();
+    page.t.doc.TextItems[0].Content =
+        u"<script>var got=[];function done(what){got.push(what);"
+        u"if(got.length==4)document.title=got.sort().join(' ');}"
+        u"function request(name,url){var x=new XMLHttpRequest();"
+        u"x.onload=function(){done(name+':'+x.responseText.slice(0,6));};"
+        u"x.onerror=function(){done(name+':none');};"
+        u"try{x.open('GET',url);x.send();}catch(e){done(name+':none');}}"
+        u"fetch('file:///etc/passwd').then(function(r){return r.text();})"
+        u".then(function(t){done('fetch:'+t.slice(0,6));},function(){done('fetch:none');});"
+        u"request('passwd','file:///etc/passwd');request('beside','secret.txt');"
+        u"var f=document.createElement('iframe');f.onload=function(){var t='none';"
+        u"try{t=f.contentDocument.body.innerText.slice(0,6)||'none';}catch(e){}done('frame:'+t);};"
+        u"f.src='secret.txt';document.body.appendChild(f);</script>"_s;
+    page.OpenOnText(0);
+    const QString nothing = u"beside:none fetch:none frame:none passwd:none"_s;
+    QCOMPARE(AnswerOnceShown(page.View(), u"document.title"_s, nothing), nothing);
+
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString pictureFile = page.previews.filePath(u"logo.jpg"_s);
+    QVERIFY(picture.save(pictureFile));
+    ImageItem& image = page.t.doc.ImageItems[0];
+    image.ImageFile = pictureFile;
+    image.ImageUrl = ImageUrlFor(pictureFile, {});
+    page.t.doc.BackgroundImageFile = pictureFile;
+    page.t.doc.BackgroundImageUrl = BackgroundImageUrlFor(pictureFile);
+    page.t.doc.BackgroundImageMode = 3;  // repeated
+    page.t.run.TextActive = kFalse;
+    page.t.run.ImgIndex = 0;
+    RefreshBoxPreview(page.t.app);
+    const QString shown = u"width 40"_s;
+    QCOMPARE(AnswerOnceShown(page.View(),
+                             u"(function(){var i=document.querySelector('img');"
+                             u"return i&&i.complete?'width '+i.naturalWidth:'';})()"_s,
+                             shown),
+             shown);
+    // The view's bottom right corner, beside the picture, shows the page's background.
+    QWidget& view = page.View();
+    const QPoint corner(view.width() - 4, view.height() - 4);
+    QColor seen;
+    (void)QTest::qWaitFor(
+        [&] {
+            seen = view.grab().toImage().pixelColor(corner);
+            return IsNear(seen, QColor(Qt::darkCyan));
+        },
+        kPageTimeoutMs);
+    QVERIFY2(IsNear(seen, QColor(Qt::darkCyan)), qPrintable(seen.name()));
+}
+
+QTEST_MAIN(BoxPreviewTest)
+#include "box_preview_test.moc"
