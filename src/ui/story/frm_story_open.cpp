@@ -7,7 +7,9 @@
 #include "story/story_links.h"
 #include "story/story_services.h"
 
+#include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace vellumo {
 namespace {
@@ -44,6 +46,15 @@ void EditBoxText(AppContext& app)
         SetMarkupText(editor.Markup(), app.Doc.TextItems[slot].Content);
     }
     TagHighlight(editor.Markup());
+    // A double click's last release still brings the box's property dialog up; the editor the
+    // person asked for goes in front of it once that is done.
+    QPointer<FrmStory> shown = &editor;
+    QTimer::singleShot(0, &editor, [shown] {
+        if (shown != nullptr && !shown->IsClosed()) {
+            shown->ComeToFront();
+            shown->Markup().setFocus();
+        }
+    });
 }
 
 void CloseTextEditor(AppContext& app)

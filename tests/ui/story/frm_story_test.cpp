@@ -389,8 +389,11 @@ class FrmStoryTest : public QObject {
         const QPoint inside = ScreenRect(program.App().Canvas.ImgText[slot].Rect).center();
         QTest::mouseDClick(&view, Qt::LeftButton, {}, inside);
         Settle();
+        Settle();
         auto* editor = FindToolWindow<FrmStory>(program.App());
         QVERIFY(editor != nullptr);
+        // In front of the property dialog that the click brought up.
+        QCOMPARE(program.Window().MdiArea().activeSubWindow(), ToolWindowFrame(*editor));
         QCOMPARE(editor->windowTitle(), u"Text Editor "_s);
         QCOMPARE(MarkupText(editor->Markup()), u"<p>Hi</p>\r\nthere"_s);
 
