@@ -2,6 +2,7 @@
 // colour under the pointer should each take under 8 ms; a slider step reaching the document
 // and the repainted mixer is measured beside them.
 #include "full_page.h"
+#include "widget_bench_main.h"
 
 #include "canvas/canvas_model.h"
 #include "common/app_context.h"
@@ -109,16 +110,5 @@ BENCHMARK(BM_SliderStepWholeMixer)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    openMixer.reset();
-    return 0;
+    return vellumo::bench::RunWidgetBenchmarks(argc, argv, [] { openMixer.reset(); });
 }

@@ -3,6 +3,7 @@
 // page view painted, within one 60 Hz frame (16 ms).
 #include "bench_pictures.h"
 #include "full_page.h"
+#include "widget_bench_main.h"
 
 #include "canvas/box_creation.h"
 #include "canvas/page_rebuild.h"
@@ -104,16 +105,5 @@ BENCHMARK(BM_UndoRedoWithCanvas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fullPage.reset();
-    return 0;
+    return vellumo::bench::RunWidgetBenchmarks(argc, argv, [] { fullPage.reset(); });
 }

@@ -3,6 +3,7 @@
 // take under 2 ms, a full repaint under 8 ms.
 #include "bench_pictures.h"
 #include "full_page.h"
+#include "widget_bench_main.h"
 
 #include "canvas/box_creation.h"
 #include "canvas/canvas_items.h"
@@ -129,17 +130,5 @@ BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    InstallWebFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fullPage.reset();
-    return 0;
+    return vellumo::bench::RunWidgetBenchmarks(argc, argv, [] { fullPage.reset(); });
 }

@@ -3,6 +3,7 @@
 // button's change reaching the canvas (the document, the label, the damaged page view painted),
 // should each stay within one 60 Hz frame (16 ms).
 #include "full_page.h"
+#include "widget_bench_main.h"
 
 #include "app/frm_mdi.h"
 #include "canvas/box_creation.h"
@@ -150,8 +151,8 @@ void BM_FontSizeStepReachesCanvas(benchmark::State& state)
         const QPointF at(4, 4);
         QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(button, &press);
         QApplication::sendEvent(button, &release);
         FullPageWindow::Settle();  // the damaged part of the page view is painted
@@ -169,16 +170,5 @@ BENCHMARK(BM_FontSizeStepReachesCanvas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fullPage.reset();
-    return 0;
+    return vellumo::bench::RunWidgetBenchmarks(argc, argv, [] { fullPage.reset(); });
 }

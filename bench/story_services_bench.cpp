@@ -2,6 +2,7 @@
 // Place Text under 50 ms, and a keystroke in the highlighted box within one 60 Hz frame
 // (16.7 ms), layout and repaint included.
 #include "full_page.h"
+#include "widget_bench_main.h"
 
 #include "app/frm_mdi.h"
 #include "canvas/box_creation.h"
@@ -206,16 +207,5 @@ BENCHMARK(BM_PlaceText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    InstallWebFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vellumo::bench::RunWidgetBenchmarks(argc, argv);
 }

@@ -109,6 +109,22 @@ QMdiSubWindow* ShowToolWindow(AppContext& app, QWidget* window, int topTwips, in
     return frame;
 }
 
+void BringToolWindowToFront(QWidget& window)
+{
+    QMdiSubWindow* frame = ToolWindowFrame(window);
+    if (frame == nullptr) {
+        return;
+    }
+    if (frame->isMinimized()) {
+        frame->showNormal();
+    }
+    frame->show();
+    frame->raise();
+    if (QMdiArea* area = frame->mdiArea()) {
+        area->setActiveSubWindow(frame);
+    }
+}
+
 QList<QWidget*> OpenToolWindows(const AppContext& app)
 {
     QList<QWidget*> open;

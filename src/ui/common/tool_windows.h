@@ -54,6 +54,9 @@ template <class W> void CloseToolWindow(const AppContext& app)
     }
 }
 
+// An open tool window where it stands: restored when minimised, in front and active.
+void BringToolWindowToFront(QWidget& window);
+
 // The open child window whose tool window has this name; null when none is open.
 QMdiSubWindow* FindToolWindow(const AppContext& app, QStringView name);
 

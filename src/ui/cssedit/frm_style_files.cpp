@@ -1,5 +1,6 @@
 // "Op&en" and "&Save": whole .css files through the program's file dialogs, with the paths last
 // chosen proposed again (they are kept in the settings store between runs).
+#include "common/busy_pointer.h"
 #include "cssedit/frm_style.h"
 #include "cssedit/style_sheet_files.h"
 
@@ -14,16 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace vellumo {
 namespace {
-
-// The hourglass while the file is read or written; the arrow again however that ends. The
-// dialog before it keeps the normal pointer, since the person is choosing there.
-class BusyPointer {
-  public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 FileDialogRequest StyleSheetRequest(FileDialogRequest::Kind mode, const QString& proposedPath)
 {

@@ -32,12 +32,7 @@ void OpenStyleSheetEditor(AppContext& app)
         return;
     }
     if (FrmStyle* open = FindToolWindow<FrmStyle>(app)) {
-        QMdiSubWindow* frame = ToolWindowFrame(*open);
-        if (frame->isMinimized()) {
-            frame->showNormal();
-        }
-        frame->raise();
-        app.MainWindow->MdiArea().setActiveSubWindow(frame);
+        BringToolWindowToFront(*open);
         open->FocusEditor();
         return;
     }

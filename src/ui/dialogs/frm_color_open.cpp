@@ -24,14 +24,7 @@ void BringToFront(AppContext& app, FrmColor& mixer, bool created)
         return;
     }
     // An open mixer stays where the user (or its owner) put it.
-    if (frame->isMinimized()) {
-        frame->showNormal();
-    }
-    frame->show();
-    frame->raise();
-    if (QMdiArea* area = frame->mdiArea()) {
-        area->setActiveSubWindow(frame);
-    }
+    BringToolWindowToFront(mixer);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "canvas/canvas_pictures.h"
 #include "canvas/page_view.h"
 #include "common/app_context.h"
+#include "common/busy_pointer.h"
 #include "common/file_dialogs.h"
 #include "dialogs/frm_image.h"
 #include "dialogs/image_properties.h"
@@ -23,15 +24,6 @@ QString& LastImageFile()
     static QString path;
     return path;
 }
-
-// The hourglass while the picture is read; the arrow again however the command ends.
-class BusyPointer {
-  public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 FileDialogRequest ImageOpenRequest()
 {

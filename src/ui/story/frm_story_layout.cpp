@@ -217,18 +217,7 @@ void FrmStory::ShowAtMenuPlace()
 
 void FrmStory::ComeToFront()
 {
-    QMdiSubWindow* frame = ToolWindowFrame(*this);
-    if (frame == nullptr) {
-        return;
-    }
-    if (frame->isMinimized()) {
-        frame->showNormal();
-    }
-    frame->show();
-    frame->raise();
-    if (QMdiArea* area = frame->mdiArea()) {
-        area->setActiveSubWindow(frame);
-    }
+    BringToolWindowToFront(*this);
 }
 
 void FrmStory::resizeEvent(QResizeEvent* event)

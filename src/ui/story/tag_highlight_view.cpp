@@ -1,4 +1,5 @@
 // Tag highlighting painted onto the markup box.
+#include "common/busy_pointer.h"
 #include "story/story_services.h"
 
 #include "story/tag_highlight.h"
@@ -13,14 +14,6 @@
 
 namespace vellumo {
 namespace {
-
-class BusyPointer {
-  public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 QColor ColourOf(TagColour colour)
 {
