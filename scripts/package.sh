@@ -6,7 +6,7 @@
 #   scripts/package.sh    ->  build-package/vellumo-dtp_<version>_<arch>.deb
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=setup.sh
+# shellcheck source=scripts/setup.sh
 source "$root/scripts/setup.sh"
 install_packages
 

@@ -15,8 +15,9 @@ program=$(realpath "${1:-$root/build/bin/vellumo-dtp}")
 out="$root/docs/screenshots"
 [ -x "$program" ] || { echo "no program at $program: run ./run.sh first" >&2; exit 1; }
 
-# shellcheck source=../scripts/setup.sh
+# shellcheck source=scripts/setup.sh
 source "$root/scripts/setup.sh"
+# shellcheck disable=SC2034 # the list install_packages reads
 PACKAGES=(xvfb xauth xdotool imagemagick openbox)
 install_packages
 
@@ -39,7 +40,8 @@ for _ in $(seq 50); do
     [ -s "$scratch/display" ] && break
     sleep 0.1
 done
-export DISPLAY=":$(cat "$scratch/display")"
+DISPLAY=":$(cat "$scratch/display")"
+export DISPLAY
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" LANG=C.UTF-8
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"

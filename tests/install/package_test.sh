@@ -79,9 +79,9 @@ has share/icons/hicolor/48x48/apps/vellumo-dtp.png
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 if command -v readelf >/dev/null; then
-    for binary in $(find "$root" -type f \( -path '*/bin/*' -o -name '*.so' \)); do
+    while IFS= read -r -d '' binary; do
         readelf -S "$binary" | grep -q '\.debug_info' && fail "not stripped: ${binary#"$root"}"
-    done
+    done < <(find "$root" -type f \( -path '*/bin/*' -o -name '*.so' \) -print0)
 fi
 
 # The unpacked exporter reads the unpacked example page from an unrelated folder; its pictures
