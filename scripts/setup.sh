@@ -2,14 +2,16 @@
 # Installs the Debian packages the program needs to build, run and test, and configures and
 # builds it into build/. Shared by run.sh and test.sh; does nothing that is already done.
 # Arguments name the targets to build (run.sh builds only the program and the exporter);
-# without arguments everything is built: the tests and benchmarks too.
+# without arguments everything is built: the tests and benchmarks too. Sourced (as
+# scripts/package.sh does), it only defines the list and the functions.
 set -euo pipefail
 
 # The one list of packages: toolchain, Qt (with WebEngine for the box preview and the render
 # tests), the test and benchmark libraries, a virtual display and real key presses for the
-# window tests, and the fonts that stand in for the web-safe faces.
+# window tests, the fonts that stand in for the web-safe faces, and the tools with which the
+# Debian package is made and its dependencies are read from the binaries (tested too).
 PACKAGES=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config dpkg-dev file
   qt6-base-dev qt6-webengine-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
@@ -52,5 +54,7 @@ build() {
   cmake --build "$root/build" -j2 "${targets[@]}"
 }
 
-install_packages
-build "$@"
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  install_packages
+  build "$@"
+fi

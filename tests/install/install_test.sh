@@ -47,6 +47,12 @@ fi
 for page in mainhelp texteditor textbox imagebox color linkstyle scrollbar background stylesheet; do
     require_file "share/vellumo-dtp/$page.html"
 done
+# The help pages declare windows-1252 and write every other character as a reference; a UTF-8
+# dash typed into one shows as "â€”" in the browser.
+for page in "$data"/*.html; do
+    LC_ALL=C grep -n '[^[:print:][:space:]]' "$page" >&2 &&
+        fail "$(basename "$page") holds characters outside ASCII: write them as references"
+done
 require_file share/vellumo-dtp/help.css
 require_file share/vellumo-dtp/Example_Page.k62m
 require_file share/applications/vellumo-dtp.desktop
