@@ -44,13 +44,27 @@ QString OutputConflict(const ExportOptions& options)
     return {};
 }
 
+// --publish writes the page and its style sheet into the folder, so it stands alone.
+QString PublishConflict(const ExportOptions& options, bool otherOutputs)
+{
+    if (options.PublishFolder.isEmpty()) {
+        return u"The folder name of --publish is empty."_s;
+    }
+    if (otherOutputs) {
+        return u"--publish writes the page and its style sheet into its folder; "
+               u"leave out -o and --stylesheet-output."_s;
+    }
+    return {};
+}
+
 }  // namespace
 
 ParsedCommandLine ParseExportCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        u"Writes the HTML page of a Vellumo DTP project, as Save HTML does."_s);
+        u"Writes the HTML page of a Vellumo DTP project, as Save HTML does, or publishes it "
+        u"into a folder."_s);
     const QCommandLineOption output({u"o"_s, u"output"_s},
                                     u"Write the page to FILE; - or no -o: standard output."_s,
                                     u"FILE"_s);
@@ -63,9 +77,15 @@ ParsedCommandLine ParseExportCommandLine(const QStringList& arguments)
     const QCommandLineOption localImages(
         u"local-images"_s,
         u"Use the pictures' local file:// addresses instead of the web server image path."_s);
+    const QCommandLineOption publish(
+        u"publish"_s,
+        u"Publish into DIR instead: the page as index.html, style1.css when it is linked, and a "
+        u"copy of every picture where the page refers to it. Exit status 4 when some pictures "
+        u"could not be put there (the rest is written)."_s,
+        u"DIR"_s);
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Show this help."_s);
     const QCommandLineOption version({u"v"_s, u"version"_s}, u"Show the version."_s);
-    parser.addOptions({output, link, styleSheetOutput, localImages, help, version});
+    parser.addOptions({output, link, styleSheetOutput, localImages, publish, help, version});
     parser.addPositionalArgument(u"PROJECT.vel4"_s, u"The project file to export."_s);
 
     ParsedCommandLine result;
@@ -105,7 +125,13 @@ ParsedCommandLine ParseExportCommandLine(const QStringList& arguments)
     result.Options.StyleSheetOutputPath = parser.value(styleSheetOutput);
     result.Options.LinkStyleSheet = parser.isSet(link);
     result.Options.LocalImages = parser.isSet(localImages);
-    result.Error = OutputConflict(result.Options);
+    result.Options.PublishFolder = parser.value(publish);
+    if (parser.isSet(publish)) {
+        result.Error =
+            PublishConflict(result.Options, parser.isSet(output) || parser.isSet(styleSheetOutput));
+    } else {
+        result.Error = OutputConflict(result.Options);
+    }
     if (!result.Error.isEmpty()) {
         result.Action = ParsedCommandLine::Action::UsageError;
     }

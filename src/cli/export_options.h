@@ -12,6 +12,7 @@ enum ExitCode : int {
     kExitUnreadableProject = 1,
     kExitUsage = 2,
     kExitWriteFailed = 3,
+    kExitPicturesNotPublished = 4,  // --publish: the rest is written
 };
 
 // Names standard output where a file name is asked for.
@@ -23,6 +24,7 @@ struct ExportOptions {
     QString StyleSheetOutputPath;  // empty: no style sheet file
     bool LinkStyleSheet = false;
     bool LocalImages = false;
+    QString PublishFolder;  // empty: no publishing; otherwise the page goes nowhere else
 };
 
 // What the command line asks for: an export, the help or version text, or a usage error.
@@ -34,7 +36,8 @@ struct ParsedCommandLine {
 };
 
 // Also refuses outputs that cannot be meant: an empty name, the project file itself (however its
-// name is written), both outputs in one file or both on standard output.
+// name is written), both outputs in one file or both on standard output, a published folder
+// together with another output.
 ParsedCommandLine ParseExportCommandLine(const QStringList& arguments);
 
 }  // namespace vellumo::cli

@@ -1,6 +1,7 @@
 #include "cli/export_run.h"
 
 #include "generate/output_files.h"
+#include "generate/publish_folder.h"
 #include "io/program_folder.h"
 #include "io/text_file.h"
 #include "project/project_reader.h"
@@ -22,6 +23,23 @@ bool WriteOrReport(const QString& path, const QByteArray& bytes, const QString& 
         errors << u"vellumo-export: cannot write "_s << path << u": "_s << result.Error << '\n';
     }
     return result.Ok();
+}
+
+// The page, its style sheet and its pictures into one folder; every picture that could not be
+// put where the page looks for it is named on `errors`.
+int Publish(const PageDocument& doc, const RunState& run, const ExportOptions& options,
+            QTextStream& errors)
+{
+    const PublishChoices choices{!options.LinkStyleSheet, !options.LocalImages, std::nullopt};
+    const PublishOutcome outcome = WritePublishedFolder(
+        PlanPublish(doc, run, choices, ProgramFolder()), options.PublishFolder);
+    for (const PublishProblem& problem : outcome.Problems) {
+        errors << u"vellumo-export: "_s << DescribeProblem(problem) << '\n';
+    }
+    if (outcome.WriteFailed()) {
+        return kExitWriteFailed;
+    }
+    return outcome.Complete() ? kExitOk : kExitPicturesNotPublished;
 }
 
 }  // namespace
@@ -47,6 +65,9 @@ int RunExport(const ExportOptions& options, QIODevice& standardOutput, QTextStre
     if (!read.Accepted) {
         errors << u"vellumo-export: "_s << options.ProjectPath << u": "_s << read.ErrorText << '\n';
         return kExitUnreadableProject;
+    }
+    if (!options.PublishFolder.isEmpty()) {
+        return Publish(doc, run, options, errors);
     }
 
     run.EmbedStyleSheet = options.LinkStyleSheet ? kFalse : kTrue;

@@ -8,8 +8,9 @@
 
 namespace vellumo::cli {
 
-// Reads the project and writes the page as Save HTML would for the same choices. Messages go
-// to `errors`; an output named "-" goes to `standardOutput`. Returns the exit code.
+// Reads the project and writes the page as Save HTML would for the same choices, or publishes
+// it into options.PublishFolder. Messages go to `errors`; an output named "-" goes to
+// `standardOutput`. Returns the exit code.
 int RunExport(const ExportOptions& options, QIODevice& standardOutput, QTextStream& errors);
 
 // Writes `bytes` (the page, the help text) to standard output; a failed or short write is

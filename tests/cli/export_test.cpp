@@ -6,6 +6,7 @@
 #include "../core/io/special_files.h"
 #include "../core/qt_printers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -121,11 +122,53 @@ TEST_F(ExportTest, WritesWhatSaveHtmlWrites)
     EXPECT_TRUE(Contents(css).contains(".intro {position: absolute;"));
 }
 
+// --publish puts the page, its style sheet and its pictures into one folder: exit status 0 when
+// all are there, 4 when a picture is not (the rest written), 3 when a file cannot be written.
+TEST_F(ExportTest, PublishWritesTheFolderAndSaysWhatIsMissing)
+{
+    const QString site = dir.filePath(u"site"_s);
+    const ExportRun missing = Export({u"--publish"_s, site, project});
+    EXPECT_EQ(missing.ExitCode, 4);
+    EXPECT_EQ(missing.Err, u"vellumo-export: Image box logo: the picture /srv/pics/logo.gif is "
+                           u"missing.\n"_s);
+    EXPECT_TRUE(missing.Out.isEmpty());
+    EXPECT_EQ(Contents(site + u"/index.html"_s), SavedPage(true, true));
+
+    const QString picture = dir.filePath(u"pics/logo.gif"_s);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(u"pics"_s)));
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("GIF89a logo");
+    file.close();
+    ImageItem& image = doc.ImageItems[0];
+    image.ImageFile = picture;
+    image.WebFileNameStart = static_cast<std::int16_t>(picture.size() - 7);
+    ASSERT_TRUE(SaveProjectFile(doc, project).Ok());
+    CompleteDocumentAfterRead(doc, run, {});
+    const ExportRun linked = Export({u"--link-stylesheet"_s, u"--publish"_s, site, project});
+    EXPECT_EQ(linked.ExitCode, 0) << linked.Err.toStdString();
+    EXPECT_TRUE(linked.Err.isEmpty());
+    EXPECT_EQ(Contents(site + u"/index.html"_s), SavedPage(false, true));
+    EXPECT_EQ(Contents(site + u"/images/logo.gif"_s), "GIF89a logo");
+    const QString css = dir.filePath(u"expected.css"_s);
+    ASSERT_EQ(Export({u"-o"_s, dir.filePath(u"x.html"_s), u"--stylesheet-output"_s, css, project})
+                  .ExitCode,
+              0);
+    EXPECT_EQ(Contents(site + u"/style1.css"_s), Contents(css));
+
+    const QString blocked = dir.filePath(u"pics/logo.gif/site"_s);
+    const ExportRun failed = Export({u"--publish"_s, blocked, project});
+    EXPECT_EQ(failed.ExitCode, 3);
+    EXPECT_TRUE(failed.Err.startsWith(u"vellumo-export: Could not write "_s + blocked + u": "_s))
+        << failed.Err.toStdString();
+}
+
 TEST_F(ExportTest, HelpAndVersion)
 {
     const ExportRun help = Export({u"--help"_s});
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_TRUE(help.Out.contains("--link-stylesheet"));
+    EXPECT_TRUE(help.Out.contains("--publish <DIR>"));
     const ExportRun version = Export({u"--version"_s});
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_TRUE(version.Out.contains("Vellumo DTP"));
@@ -144,6 +187,10 @@ TEST_F(ExportTest, UsageErrorsExitWithTwo)
         // Standard output can take only one of the two.
         {u"--stylesheet-output"_s, u"-"_s, project},
         {u"-o"_s, css, u"--stylesheet-output"_s, css, project},
+        // A published folder holds the page and its style sheet itself.
+        {u"--publish"_s, u""_s, project},
+        {u"--publish"_s, u"site"_s, u"-o"_s, u"page.html"_s, project},
+        {u"--publish"_s, u"site"_s, u"--stylesheet-output"_s, css, project},
     };
     for (const QStringList& arguments : cases) {
         const ExportRun result = Export(arguments);

@@ -1,8 +1,11 @@
 #include "generate/output_files.h"
+#include "generate/publish_folder.h"
 #include "model/content_form.h"
 #include "model/page_rules.h"
+#include "project/project_reader.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,6 +40,109 @@ QJsonObject BoxRects(QWebEnginePage& page, const QStringList& names)
         return {};
     }
     return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+// Runs a script in the page and waits for its result.
+QVariant RunScript(QWebEnginePage& page, const QString& script)
+{
+    QVariant value;
+    bool done = false;
+    page.runJavaScript(script, [&](const QVariant& result) {
+        value = result;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 20000)) {
+        return {};
+    }
+    return value;
+}
+
+// Loads a page from its file; false when the engine could not.
+bool LoadPage(QWebEnginePage& page, const QString& path)
+{
+    QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
+    page.load(QUrl::fromLocalFile(path));
+    return loaded.wait(60000) && loaded.first().first().toBool();
+}
+
+// Every img of the page that has not loaded, by its src; empty when all have.
+QStringList BrokenImages(QWebEnginePage& page)
+{
+    return RunScript(page, u"Array.from(document.images).filter(function(i){"
+                           u"return !i.complete || i.naturalWidth === 0;})"
+                           u".map(function(i){return i.getAttribute('src');})"_s)
+        .toStringList();
+}
+
+// The natural width of the body's background picture, loaded again from the address the style
+// sheet gives it: 0 when it does not load, -1 when the page has none.
+int BackgroundWidth(QWebEnginePage& page)
+{
+    RunScript(page, u"(function(){var m=/url\\(\"?(.*?)\"?\\)/.exec("
+                    u"getComputedStyle(document.body).backgroundImage);"
+                    u"if(!m){window.probe=-1;return;}window.probe=null;var i=new Image();"
+                    u"i.onload=function(){window.probe=i.naturalWidth;};"
+                    u"i.onerror=function(){window.probe=0;};i.src=m[1];})()"_s);
+    QVariant width;
+    const bool probed = QTest::qWaitFor(
+        [&] {
+            width = RunScript(page, u"window.probe"_s);
+            return !width.isNull();
+        },
+        20000);
+    return probed ? width.toInt() : 0;
+}
+
+// Each box of the page against where the document puts it: left, top, width and height (a
+// standards-mode page, where padding and border are inside the box; an auto height is not
+// compared). Empty when all agree, otherwise what differs.
+QString MisplacedBoxes(QWebEnginePage& page, const PageDocument& doc)
+{
+    const QJsonObject rects =
+        QJsonDocument::fromJson(
+            RunScript(page, u"(function(){var r={};document.querySelectorAll('body > div')"
+                            u".forEach(function(e){var b=e.getBoundingClientRect();"
+                            u"r[e.className]=[b.left,b.top,b.width,b.height];});"
+                            u"return JSON.stringify(r);})()"_s)
+                .toString()
+                .toUtf8())
+            .object();
+    QString wrong;
+    const auto compare = [&](const QString& name, QList<double> expected) {
+        const QJsonArray r = rects.value(name).toArray();
+        QList<double> got;
+        for (const QJsonValue& value : r) {
+            got << value.toDouble();
+        }
+        if (expected.size() < 4 && got.size() == 4) {
+            got.removeLast();
+        }
+        if (got != expected) {
+            wrong += name + u' ';
+        }
+    };
+    int boxes = 0;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const TextItem& text = doc.TextItems[i];
+        if (IsTextBox(text)) {
+            QList<double> expected{double(text.Left), double(text.Top), double(text.Width)};
+            if (text.AutoHeight != 1) {
+                expected << double(text.Height);
+            }
+            compare(text.Name, expected);
+            ++boxes;
+        }
+        const ImageItem& image = doc.ImageItems[i];
+        if (image.Placed) {
+            compare(image.Name, {double(image.Left), double(image.Top), double(image.Width),
+                                 double(image.Height)});
+            ++boxes;
+        }
+    }
+    if (rects.size() != boxes) {
+        wrong += u"(the page has "_s + QString::number(rects.size()) + u" boxes)"_s;
+    }
+    return wrong;
 }
 
 class PageRenderTest : public QObject {
@@ -127,6 +233,101 @@ class PageRenderTest : public QObject {
         QCOMPARE(logo[1].toDouble(), 500.0);
         QCOMPARE(logo[2].toDouble(), 120.0);
         QCOMPARE(logo[3].toDouble(), 60.0);
+    }
+
+    // The example page published into an empty folder opens from there with every picture and
+    // every box in place.
+    void publishedExamplePageShowsEverything()
+    {
+        const QString programFolder = QStringLiteral(VELLUMO_DATA_DIR);
+        PageDocument doc;
+        RunState run;
+        QVERIFY(ReadProjectFile(doc, run, programFolder + u"/Example_Page.k62m"_s, programFolder)
+                    .Accepted);
+        QCOMPARE(doc.StandardsMode, kTrue);
+        QTemporaryDir site;
+        const PublishOutcome outcome =
+            WritePublishedFolder(PlanPublish(doc, run, {}, programFolder), site.path());
+        QVERIFY(outcome.Complete());
+        QCOMPARE(outcome.PicturesCopied, 4);
+
+        QWebEngineProfile profile;
+        QWebEnginePage page(&profile);
+        QVERIFY(LoadPage(page, site.filePath(u"index.html"_s)));
+        QCOMPARE(RunScript(page, u"document.images.length"_s).toInt(), 4);
+        QCOMPARE(BrokenImages(page), QStringList());
+        QCOMPARE(MisplacedBoxes(page, doc), QString());
+    }
+
+    // A page that links its style sheet and puts its pictures under the web server path, in a
+    // folder of their own that is gone by the time the page is opened: only the copies remain.
+    // The background is given by its place on this computer, so it is reported, and loads from
+    // there.
+    void publishedLinkedPageShowsEverything()
+    {
+        QTemporaryDir pictures;
+        QTemporaryDir background;
+        const auto makePicture = [](const QString& path, QColor colour) {
+            QDir().mkpath(QFileInfo(path).path());
+            QImage picture(40, 30, QImage::Format_RGB32);
+            picture.fill(colour);
+            return picture.save(path);
+        };
+        const QString tile = background.filePath(u"tile.png"_s);
+        QVERIFY(makePicture(tile, Qt::yellow));
+        QVERIFY(makePicture(pictures.filePath(u"logo.jpg"_s), Qt::darkCyan));
+        QVERIFY(makePicture(pictures.filePath(u"photos/garden.jpg"_s), Qt::darkGreen));
+
+        PageDocument doc;
+        RunState run;
+        ResetPage(doc, run);
+        doc.WebImagePath = u"images/"_s;
+        doc.BackgroundImageMode = 3;
+        doc.BackgroundImageFile = tile;
+        doc.BackgroundImageUrl = BackgroundImageUrlFor(tile);
+        const struct {
+            const char16_t* name;
+            const char16_t* file;
+            int top, left;
+        } images[] = {{u"logo", u"logo.jpg", 20, 30}, {u"garden", u"photos/garden.jpg", 200, 300}};
+        for (int i = 0; i < 2; ++i) {
+            ImageItem& image = doc.ImageItems[i];
+            image.Name = QString::fromUtf16(images[i].name);
+            image.ImageFile = pictures.filePath(QString::fromUtf16(images[i].file));
+            image.WebFileNameStart = static_cast<std::int16_t>(pictures.path().size() + 2);
+            image.WebFileName = WebFileNameFor(image.ImageFile, image.WebFileNameStart);
+            image.Top = images[i].top;
+            image.Left = static_cast<std::int16_t>(images[i].left);
+            image.Height = 60;
+            image.Width = 80;
+            image.Placed = true;
+        }
+        TextItem& box = doc.TextItems[0];
+        box.Name = u"intro"_s;
+        box.Top = 120;
+        box.Left = 40;
+        box.Padding = 6;
+        box.BorderWidth = 2;
+        box.Content = u"<p>Hello</p>"_s;
+        box.Placed = true;
+
+        QTemporaryDir site;
+        const PublishPlan plan = PlanPublish(doc, run, {false, true, std::nullopt}, {});
+        const PublishOutcome outcome = WritePublishedFolder(plan, site.path());
+        QCOMPARE(outcome.PicturesCopied, 2);
+        QCOMPARE(outcome.Problems.size(), std::size_t(1));
+        QCOMPARE(outcome.Problems[0].What, PublishProblem::Kind::OutsideFolder);
+        QVERIFY(outcome.Problems[0].Subject.isEmpty());
+        QVERIFY(QFile::exists(site.filePath(u"style1.css"_s)));
+        QVERIFY(pictures.remove());
+
+        QWebEngineProfile profile;
+        QWebEnginePage page(&profile);
+        QVERIFY(LoadPage(page, site.filePath(u"index.html"_s)));
+        QCOMPARE(RunScript(page, u"document.images.length"_s).toInt(), 2);
+        QCOMPARE(BrokenImages(page), QStringList());
+        QCOMPARE(BackgroundWidth(page), 40);
+        QCOMPARE(MisplacedBoxes(page, doc), QString());
     }
 };
 

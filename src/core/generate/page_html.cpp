@@ -149,6 +149,12 @@ qsizetype EstimatedSize(const PageDocument& doc, const RunState& run)
 
 }  // namespace
 
+QString SavedImageSource(const PageDocument& doc, const RunState& run, const ImageItem& image)
+{
+    const ImageSource source = SourceFor(doc, run, image, HtmlPurpose::Save);
+    return source.Folder.toString().append(source.Name);
+}
+
 QString BuildPageHtml(const PageDocument& doc, const RunState& run, HtmlPurpose purpose)
 {
     TextBuilder out(EstimatedSize(doc, run));

@@ -19,4 +19,8 @@ enum class HtmlPurpose { Preview, Save };
 // Titles, names, content, links and alt texts are copied unchanged.
 QString BuildPageHtml(const PageDocument& doc, const RunState& run, HtmlPurpose purpose);
 
+// The src of an image in a saved page, as BuildPageHtml writes it: WebImagePath followed by
+// WebFileName with run.UseWebImagePath -1, the local ImageUrl otherwise.
+QString SavedImageSource(const PageDocument& doc, const RunState& run, const ImageItem& image);
+
 }  // namespace vellumo

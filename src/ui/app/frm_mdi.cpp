@@ -7,6 +7,7 @@
 #include "app/page_undo.h"
 #include "app/recovery_keeper.h"
 #include "app/program_icon.h"
+#include "app/publish_command.h"
 #include "app/startup.h"
 #include "canvas/page_view.h"
 #include "canvas/zoom_grid.h"
@@ -61,6 +62,7 @@ void FrmMDI::ConnectFileCommands()
     connect(menus_.New2, &QAction::triggered, this, [this] { NewCommand(app_); });
     connect(menus_.Open2, &QAction::triggered, this, [this] { OpenCommand(app_); });
     connect(menus_.SaveAs2, &QAction::triggered, this, [this] { SaveAsCommand(app_); });
+    connect(menus_.Publish, &QAction::triggered, this, [this] { PublishCommand(app_); });
     connect(menus_.Exit2, &QAction::triggered, this, [this] { close(); });
     connect(menus_.SaveVEL, &QAction::triggered, this, [this] { SaveCommand(app_); });
 }

@@ -45,6 +45,7 @@ void BuildFileMenu(QMenuBar& bar, MainMenus& m)
     m.New2 = AddEntry(m.File, u"New2"_s, u"&New"_s, QKeySequence(Qt::CTRL | Qt::Key_N));
     m.Open2 = AddEntry(m.File, u"Open2"_s, u"&Open"_s, QKeySequence(Qt::CTRL | Qt::Key_O));
     m.SaveAs2 = AddEntry(m.File, u"SaveAs2"_s, u"&Save As"_s, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m.Publish = AddEntry(m.File, u"Publish"_s, u"&Publish..."_s);
     AddSeparator(m.File, u"line"_s);
     m.Exit2 = AddEntry(m.File, u"Exit2"_s, u"&Exit"_s);
 }

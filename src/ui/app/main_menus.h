@@ -17,6 +17,7 @@ struct MainMenus {
     QAction* New2 = nullptr;
     QAction* Open2 = nullptr;
     QAction* SaveAs2 = nullptr;
+    QAction* Publish = nullptr;  // the page and its pictures into a folder, ready to upload
     QAction* Exit2 = nullptr;
     QAction* SaveVEL = nullptr;  // "S&ave", a command on the menu bar itself
     QMenu* Edit = nullptr;       // undo and redo of changes to the page

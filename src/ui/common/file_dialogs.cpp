@@ -20,7 +20,8 @@ const QString kProjectFilter = u"Vellumo DTP V4 Files (*.vel4)"_s;
 const QString kProjectSuffix = u"vel4"_s;
 
 // Qt's save dialog takes any typed path, also one in a folder that does not exist, which could
-// then never be written. This one refuses such a name, says why and stays open.
+// then never be written. This one refuses such a name, says why and stays open. Asked for a
+// folder, it takes the name of a new one whose parent exists, where Qt's would refuse it.
 class ExistingFolderDialog : public QFileDialog {
   public:
     using QFileDialog::QFileDialog;
@@ -28,6 +29,10 @@ class ExistingFolderDialog : public QFileDialog {
     void accept() override
     {
         const QStringList chosen = selectedFiles();
+        if (fileMode() == Directory && !chosen.isEmpty() && IsNewFolder(chosen.constFirst())) {
+            QDialog::accept();
+            return;
+        }
         if (acceptMode() == AcceptSave && !chosen.isEmpty()) {
             const QString folder = QFileInfo(chosen.constFirst()).absolutePath();
             if (!QFileInfo(folder).isDir()) {
@@ -40,7 +45,34 @@ class ExistingFolderDialog : public QFileDialog {
         }
         QFileDialog::accept();
     }
+
+  private:
+    static bool IsNewFolder(const QString& path)
+    {
+        const QFileInfo folder(path);
+        return !folder.exists() && QFileInfo(folder.absolutePath()).isDir();
+    }
 };
+
+void SetUpMode(QFileDialog& dialog, const FileDialogRequest& request)
+{
+    switch (request.Mode) {
+    case FileDialogRequest::Kind::Open:
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        break;
+    case FileDialogRequest::Kind::Save:
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
+        break;
+    case FileDialogRequest::Kind::Folder:
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        break;
+    }
+}
 
 void Propose(QFileDialog& dialog, const QString& proposedPath)
 {
@@ -63,17 +95,17 @@ QString AskForFileName(QWidget* parent, const FileDialogRequest& request)
     }
     ExistingFolderDialog dialog(parent, request.Caption);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(request.Filter);
-    dialog.setDefaultSuffix(request.DefaultSuffix);
-    if (request.Mode == FileDialogRequest::Kind::Open) {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
+    if (request.Mode != FileDialogRequest::Kind::Folder) {
+        dialog.setNameFilter(request.Filter);
+        dialog.setDefaultSuffix(request.DefaultSuffix);
     }
-    Propose(dialog, request.ProposedPath);
+    SetUpMode(dialog, request);
+    if (request.Mode == FileDialogRequest::Kind::Folder) {
+        // The folder opens at the proposal, with nothing typed yet.
+        dialog.setDirectory(request.ProposedPath);
+    } else {
+        Propose(dialog, request.ProposedPath);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

@@ -10,7 +10,7 @@ class QWidget;
 namespace vellumo {
 
 struct FileDialogRequest {
-    enum class Kind { Open, Save };
+    enum class Kind { Open, Save, Folder };
     Kind Mode = Kind::Open;
     QString Caption;
     QString ProposedPath;  // a full path or a bare name; empty proposes nothing
@@ -20,7 +20,9 @@ struct FileDialogRequest {
 };
 
 // The chosen path, or an empty text when the dialog was cancelled. Open dialogs accept only an
-// existing file; save dialogs only an existing folder.
+// existing file; save dialogs only an existing folder. Folder dialogs accept an existing folder
+// or the name of a new one in an existing folder (the caller makes it); filter and suffix do not
+// apply to them.
 QString AskForFileName(QWidget* parent, const FileDialogRequest& request);
 
 // Tests answer every dialog through a handler: it returns the path, or empty for Cancel.

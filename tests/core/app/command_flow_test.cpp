@@ -100,6 +100,8 @@ TEST(CommonKeys, WhichWindowAnswersWhichKey)
         {u"FrmNameImage", {false, true, false, false}},
         {u"FrmName", {}},
         {u"frmBrowser", {}},
+        {u"FrmPublish", {true, true, true, true}},
+        {u"FrmPublishFolder", {true, false, true, true}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CommonKeysOf(QStringView(c.window)), c.keys)

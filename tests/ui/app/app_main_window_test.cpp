@@ -94,6 +94,7 @@ class MainWindowTest : public QObject {
                               << QList<Entry>{{u"New2"_s, u"&New"_s, u"Ctrl+N"_s},
                                               {u"Open2"_s, u"&Open"_s, u"Ctrl+O"_s},
                                               {u"SaveAs2"_s, u"&Save As"_s, u"Ctrl+Z"_s},
+                                              {u"Publish"_s, u"&Publish..."_s, {}},
                                               {{}, {}, {}},
                                               {u"Exit2"_s, u"&Exit"_s, {}}};
         QTest::newRow("Edit") << u"Edit"_s

@@ -1,0 +1,183 @@
+#include "generate/publish_plan.h"
+
+#include "generate/output_files.h"
+#include "generate/publish_paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vellumo {
+namespace {
+
+using Kind = PublishProblem::Kind;
+
+// A picture the page shows, with the address the page gives it.
+struct PictureUse {
+    QString Subject;  // the image box's name; empty for the background
+    QString File;     // as the document holds it
+    QString Source;   // that file on this computer
+    QString Reference;
+};
+
+std::vector<PictureUse> PictureUses(const PageDocument& doc, const RunState& saved,
+                                    const QString& programFolder)
+{
+    std::vector<PictureUse> uses;
+    for (const ImageItem& image : doc.ImageItems) {
+        if (!image.Placed) {
+            continue;
+        }
+        // The example page's pictures live in the program folder, as in its ImageUrl.
+        const QString source = image.ImageFile.startsWith(kExamplePicturePrefix)
+                                   ? programFolder + u'/' + image.ImageFile
+                                   : image.ImageFile;
+        uses.push_back({image.Name, image.ImageFile, source, SavedImageSource(doc, saved, image)});
+    }
+    // The style sheet has a background picture rule for these modes only.
+    if (doc.BackgroundImageMode >= 2 && doc.BackgroundImageMode <= 5) {
+        uses.push_back(
+            {{}, doc.BackgroundImageFile, doc.BackgroundImageFile, doc.BackgroundImageUrl});
+    }
+    return uses;
+}
+
+bool SameContents(const QString& first, const QString& second)
+{
+    QFile a(first);
+    QFile b(second);
+    if (a.size() != b.size() || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    constexpr qint64 kPiece = qint64(1) << 16;
+    while (!a.atEnd()) {
+        const QByteArray piece = a.read(kPiece);
+        if (piece.isEmpty() || piece != b.read(piece.size())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Two boxes may show one picture, from one file or from two copies of it.
+bool SamePicture(const QString& first, const QString& second)
+{
+    return QFileInfo(first).canonicalFilePath() == QFileInfo(second).canonicalFilePath() ||
+           SameContents(first, second);
+}
+
+class PicturePlanner {
+  public:
+    PicturePlanner(PublishPlan& plan, bool linked) : plan_(plan), linked_(linked) {}
+
+    void Place(const PictureUse& use)
+    {
+        if (use.File.isEmpty()) {
+            return Report(Kind::NoPicture, use);
+        }
+        const FolderPlace place = PlaceInFolder(use.Reference);
+        if (place.What == FolderPlace::Kind::OutsideFolder) {
+            return Report(Kind::OutsideFolder, use);
+        }
+        if (place.What == FolderPlace::Kind::NoFile) {
+            return Report(Kind::NoFileName, use);
+        }
+        const QFileInfo source(use.Source);
+        if (!source.isAbsolute() || !source.isFile()) {
+            return Report(Kind::Missing, use);
+        }
+        if (place.RelativePath == kPublishedPageName ||
+            (linked_ && place.RelativePath == kPublishedStyleSheetName)) {
+            return Report(Kind::PageFileName, use);
+        }
+        const auto taken = taken_.find(place.RelativePath);
+        if (taken == taken_.end()) {
+            taken_.emplace(place.RelativePath, plan_.Pictures.size());
+            plan_.Pictures.push_back({place.RelativePath, use.Source, use.Subject});
+            return;
+        }
+        const PictureCopy& holder = plan_.Pictures[taken->second];
+        if (!SamePicture(holder.Source, use.Source)) {
+            Report(Kind::SharedName, use, holder.Subject);
+        }
+    }
+
+  private:
+    void Report(Kind what, const PictureUse& use, const QString& other = {})
+    {
+        plan_.Problems.push_back({what, use.Subject, use.Reference, use.Source, other});
+    }
+
+    PublishPlan& plan_;
+    bool linked_;
+    std::map<QString, std::size_t> taken_;  // name in the folder -> its picture
+};
+
+// "Image box logo" at the start of a line, "image box logo" within one.
+QString Label(const QString& subject)
+{
+    return subject.isEmpty() ? u"Background"_s : u"Image box "_s + subject;
+}
+
+QString Mention(const QString& subject)
+{
+    return subject.isEmpty() ? u"the background"_s : u"image box "_s + subject;
+}
+
+}  // namespace
+
+QString DescribeProblem(const PublishProblem& problem)
+{
+    const QString who = Label(problem.Subject) + u": "_s;
+    const QString refersAs = who + u"the page refers to its picture as "_s;
+    switch (problem.What) {
+    case Kind::NoPicture:
+        return who + u"no picture has been chosen."_s;
+    case Kind::Missing:
+        return who + u"the picture "_s + problem.Path + u" is missing."_s;
+    case Kind::OutsideFolder:
+        return refersAs + problem.Reference + u", outside the folder."_s;
+    case Kind::NoFileName:
+        return refersAs + u'"' + problem.Reference + u"\", which names no file."_s;
+    case Kind::SharedName:
+        return refersAs + problem.Reference + u", the name of a different picture of "_s +
+               Mention(problem.Other) + u"; the folder holds that one."_s;
+    case Kind::PageFileName:
+        return refersAs + problem.Reference + u", the name of the page's own file."_s;
+    case Kind::Unreadable:
+        return who + u"the picture "_s + problem.Path + u" could not be read: "_s + problem.Other;
+    case Kind::WriteFailed:
+        return u"Could not write "_s + problem.Path + u": "_s + problem.Other;
+    }
+    return {};
+}
+
+PublishPlan PlanPublish(const PageDocument& doc, const RunState& run, const PublishChoices& choices,
+                        const QString& programFolder)
+{
+    // The page exactly as Save HTML writes it for these choices; the caller's run state keeps
+    // the choices of its own last Save HTML.
+    RunState saved = run;
+    saved.EmbedStyleSheet = choices.EmbedStyleSheet ? kTrue : kFalse;
+    saved.UseWebImagePath = choices.UseWebImagePath ? kTrue : kFalse;
+    const PageOutput output = GeneratePageOutput(doc, saved, HtmlPurpose::Save, false);
+
+    PublishPlan plan;
+    plan.Pages.push_back({kPublishedPageName, output.PageBytes});
+    if (!choices.EmbedStyleSheet) {
+        plan.Pages.push_back(
+            {kPublishedStyleSheetName, choices.EditedStyleSheet
+                                           ? EncodeStyleSheetFile(*choices.EditedStyleSheet)
+                                           : output.StyleSheetBytes});
+    }
+    PicturePlanner planner(plan, !choices.EmbedStyleSheet);
+    for (const PictureUse& use : PictureUses(doc, saved, programFolder)) {
+        planner.Place(use);
+    }
+    return plan;
+}
+
+}  // namespace vellumo

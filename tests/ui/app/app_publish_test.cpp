@@ -1,0 +1,231 @@
+// File → "&Publish..." as a user runs it: the choice window, the folder dialog, the question
+// before a folder that holds anything is written into, the files that land in the folder and
+// the one message at the end.
+#include "app_test_support.h"
+
+#include "cssedit/cssedit_links.h"
+#include "cssedit/style_sheet_files.h"
+#include "generate/output_files.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace vellumo;
+using namespace vellumo::test;
+
+namespace {
+
+// A page with a text box and a picture that the web server path puts under "images/".
+QString WritePageWithPicture(const QString& folder)
+{
+    const QString picture = folder + u"/pictures/logo.jpg"_s;
+    QDir().mkpath(folder + u"/pictures"_s);
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    Require(image.save(picture), "the picture could be written");
+    PageDocument doc;
+    RunState run;
+    ResetPage(doc, run);
+    TextItem& box = doc.TextItems[0];
+    box.Name = u"intro"_s;
+    box.Top = 10;
+    box.Content = u"<p>Hello</p>"_s;
+    ImageItem& logo = doc.ImageItems[0];
+    logo.Name = u"logo"_s;
+    logo.Top = 50;
+    logo.Left = 60;
+    logo.Height = 30;
+    logo.Width = 40;
+    logo.ImageFile = picture;
+    logo.WebFileNameStart = static_cast<std::int16_t>(picture.size() - 7);
+    doc.WebImagePath = u"images/"_s;
+    const QString path = folder + u"/page.vel4"_s;
+    Require(SaveProjectFile(doc, path).Ok(), "the page could be written");
+    return path;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    Require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(),
+            "the file could be written");
+}
+
+}  // namespace
+
+class PublishTest : public QObject {
+    Q_OBJECT
+
+    // Opens the page with a picture; its project lies in the program's test folder.
+    void OpenPage(TestProgram& program)
+    {
+        program.OpenThroughDialog(WritePageWithPicture(program.Folder()));
+        Recorded().Clear();
+    }
+
+    QByteArray SavedPage(TestProgram& program, bool embed, bool webPath)
+    {
+        RunState run = program.Run();
+        run.EmbedStyleSheet = embed ? kTrue : kFalse;
+        run.UseWebImagePath = webPath ? kTrue : kFalse;
+        return GeneratePageOutput(program.Doc(), run, HtmlPurpose::Save, false).PageBytes;
+    }
+
+    // File → Publish..., the choice window's button, and the folder given to the dialog.
+    void Publish(TestProgram& program, const QString& button, const QString& folder)
+    {
+        program.Trigger(u"Publish"_s);
+        Recorded().DialogAnswers << folder;
+        program.Press(u"FrmPublish"_s, button);
+    }
+
+  private Q_SLOTS:
+    void init() { Recorded().Clear(); }
+
+    // Into a new folder: the page as Save HTML writes it, the style sheet it links and the
+    // picture where the page looks for it, then a message naming the folder.
+    void publishesIntoANewFolder()
+    {
+        TestProgram program;
+        OpenPage(program);
+        program.Trigger(u"Publish"_s);
+        QWidget* choice = program.ToolWindow(u"FrmPublish"_s);
+        QVERIFY(choice != nullptr);
+        QCOMPARE(choice->windowTitle(), u" Publish"_s);
+        QVERIFY(choice->findChild<QCheckBox*>(u"ChkWebServer"_s)->isChecked());
+        QVERIFY(!program.Window().Menus().File->menuAction()->isEnabled());
+
+        const QString site = program.Folder() + u"/site"_s;
+        Recorded().DialogAnswers << site;
+        program.Press(u"FrmPublish"_s, u"CmdExclude"_s);
+        QCOMPARE(Recorded().Dialogs.size(), 1);
+        QCOMPARE(Recorded().Dialogs[0].Mode, FileDialogRequest::Kind::Folder);
+        QCOMPARE(Recorded().Dialogs[0].ProposedPath, program.Folder());
+        QCOMPARE(FileBytes(site + u"/index.html"_s), SavedPage(program, false, true));
+        QVERIFY(FileBytes(site + u"/style1.css"_s).startsWith("/* Vellumo DTP V4 - Style Sheet"));
+        QCOMPARE(FileBytes(site + u"/images/logo.jpg"_s),
+                 FileBytes(program.Folder() + u"/pictures/logo.jpg"_s));
+        QCOMPARE(Recorded().Messages.size(), 1);
+        QCOMPARE(Recorded().Messages[0].Title, u"Publish"_s);
+        QCOMPARE(Recorded().Messages[0].Icon, MessageIcon::Information);
+        QVERIFY(Recorded().Messages[0].Text.contains(site));
+        QVERIFY(program.Window().Menus().File->menuAction()->isEnabled());
+        // Publishing is not Save HTML: its choices stay those of the last Save HTML.
+        QCOMPARE(program.Run().EmbedStyleSheet, kTrue);
+        QVERIFY(program.ToolWindow(u"FrmPublish"_s) == nullptr);
+    }
+
+    // A folder that holds anything is asked about; No asks for another folder, Cancel stops,
+    // and nothing in it is replaced before Yes.
+    void aFolderThatIsNotEmptyIsAskedAbout()
+    {
+        TestProgram program;
+        OpenPage(program);
+        const QString site = program.Folder() + u"/site"_s;
+        QDir().mkpath(site);
+        WriteFile(site + u"/index.html"_s, "mine");
+
+        Publish(program, u"CmdInclude"_s, site);
+        QWidget* question = program.ToolWindow(u"FrmPublishFolder"_s);
+        QVERIFY(question != nullptr);
+        QVERIFY(question->findChild<QLabel*>(u"LblPublishFolder"_s)->text().contains(site));
+        QVERIFY(!program.Window().Menus().File->menuAction()->isEnabled());
+        program.Press(u"FrmPublishFolder"_s, u"CmdNo"_s);
+        Settle();
+        QCOMPARE(Recorded().Dialogs.size(), 2);
+        QCOMPARE(Recorded().Dialogs[1].ProposedPath, site);
+        QCOMPARE(FileBytes(site + u"/index.html"_s), QByteArray("mine"));
+
+        Publish(program, u"CmdInclude"_s, site);
+        program.Press(u"FrmPublishFolder"_s, u"CmdCancel"_s);
+        Settle();
+        QCOMPARE(FileBytes(site + u"/index.html"_s), QByteArray("mine"));
+        QVERIFY(Recorded().Messages.isEmpty());
+        QVERIFY(program.Window().Menus().File->menuAction()->isEnabled());
+
+        Publish(program, u"CmdInclude"_s, site);
+        program.Press(u"FrmPublishFolder"_s, u"CmdYes"_s);
+        Settle();
+        QCOMPARE(FileBytes(site + u"/index.html"_s), SavedPage(program, true, true));
+        QVERIFY(!QFile::exists(site + u"/style1.css"_s));
+        QCOMPARE(Recorded().Messages.size(), 1);
+        QCOMPARE(Recorded().Messages[0].Icon, MessageIcon::Information);
+    }
+
+    // While the style sheet editor's preview is in force, the linked style sheet is its text.
+    void theEditedStyleSheetIsPublished()
+    {
+        TestProgram program;
+        OpenPage(program);
+        OpenStyleSheetEditor(program.App());
+        auto* editor = program.ToolWindow(u"FrmStyle"_s)->findChild<QPlainTextEdit*>(u"RTBCSS"_s);
+        editor->setPlainText(u".intro {color: red}\n\u0416"_s);
+        const QString site = program.Folder() + u"/site"_s;
+        Publish(program, u"CmdExclude"_s, site);
+        QCOMPARE(FileBytes(site + u"/style1.css"_s),
+                 GeneratePageOutput(program.Doc(), program.Run(), HtmlPurpose::Save, false)
+                     .StyleSheetBytes);
+
+        program.Run().UseEditedStyleSheet = kTrue;
+        Publish(program, u"CmdExclude"_s, program.Folder() + u"/edited"_s);
+        QCOMPARE(FileBytes(program.Folder() + u"/edited/style1.css"_s),
+                 EncodeStyleSheetFile(u".intro {color: red}\r\n\u0416"_s));
+    }
+
+    // Pictures that are not where the page looks for them are listed; files that cannot be
+    // written are reported with the reason, and the rest is written.
+    void problemsAreListedInOneMessage()
+    {
+        TestProgram program;
+        OpenPage(program);
+        // Unticked: the page refers to the picture by its place on this computer.
+        program.Trigger(u"Publish"_s);
+        program.ToolWindow(u"FrmPublish"_s)->findChild<QCheckBox*>(u"ChkWebServer"_s)->click();
+        const QString local = program.Folder() + u"/local"_s;
+        Recorded().DialogAnswers << local;
+        program.Press(u"FrmPublish"_s, u"CmdInclude"_s);
+        QCOMPARE(Recorded().Messages.size(), 1);
+        QCOMPARE(Recorded().Messages[0].Title, u"Publish"_s);
+        QCOMPARE(Recorded().Messages[0].Icon, MessageIcon::Warning);
+        QVERIFY2(Recorded().Messages[0].Text.endsWith(
+                     u"\r\n\r\nImage box logo: the page refers to its picture as file://"_s +
+                     program.Folder() + u"/pictures/logo.jpg, outside the folder."_s),
+                 qPrintable(Recorded().Messages[0].Text));
+        QCOMPARE(FileBytes(local + u"/index.html"_s), SavedPage(program, true, false));
+        QCOMPARE(program.Run().UseWebImagePath, kTrue);
+
+        // A folder in the way of the picture's copy.
+        Recorded().Clear();
+        const QString site = program.Folder() + u"/site"_s;
+        QDir().mkpath(site + u"/images/logo.jpg"_s);
+        Publish(program, u"CmdInclude"_s, site);
+        program.Press(u"FrmPublishFolder"_s, u"CmdYes"_s);
+        Settle();
+        QCOMPARE(Recorded().Messages.size(), 1);
+        QCOMPARE(Recorded().Messages[0].Title, u"File Not Saved"_s);
+        QCOMPARE(Recorded().Messages[0].Icon, MessageIcon::Error);
+        QVERIFY2(Recorded().Messages[0].Text.startsWith(
+                     u"Vellumo DTP could not write the file\r\n"_s + site + u"/images/logo.jpg"_s),
+                 qPrintable(Recorded().Messages[0].Text));
+        QCOMPARE(FileBytes(site + u"/index.html"_s), SavedPage(program, true, true));
+    }
+
+    void cancelAsksNothing()
+    {
+        TestProgram program;
+        program.Trigger(u"Publish"_s);
+        program.Press(u"FrmPublish"_s, u"CmdCancel"_s);
+        QVERIFY(Recorded().Dialogs.isEmpty());
+        QVERIFY(program.Window().Menus().File->menuAction()->isEnabled());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return RunAppTest<PublishTest>(argc, argv);
+}
+
+#include "app_publish_test.moc"
