@@ -259,10 +259,9 @@ class PageRenderTest : public QObject {
         QCOMPARE(MisplacedBoxes(page, doc), QString());
     }
 
-    // A page that links its style sheet and puts its pictures under the web server path, in a
-    // folder of their own that is gone by the time the page is opened: only the copies remain.
-    // The background is given by its place on this computer, so it is reported, and loads from
-    // there.
+    // A page that links its style sheet and puts its pictures under the web server path, with
+    // the pictures and the background in folders that are gone by the time the page is opened:
+    // only the copies in the published folder remain.
     void publishedLinkedPageShowsEverything()
     {
         QTemporaryDir pictures;
@@ -314,12 +313,14 @@ class PageRenderTest : public QObject {
         QTemporaryDir site;
         const PublishPlan plan = PlanPublish(doc, run, {false, true, std::nullopt}, {});
         const PublishOutcome outcome = WritePublishedFolder(plan, site.path());
-        QCOMPARE(outcome.PicturesCopied, 2);
-        QCOMPARE(outcome.Problems.size(), std::size_t(1));
-        QCOMPARE(outcome.Problems[0].What, PublishProblem::Kind::OutsideFolder);
-        QVERIFY(outcome.Problems[0].Subject.isEmpty());
+        // The two pictures and the background, which the page finds beside it.
+        QCOMPARE(outcome.PicturesCopied, 3);
+        QVERIFY(outcome.Problems.empty());
         QVERIFY(QFile::exists(site.filePath(u"style1.css"_s)));
+        QVERIFY(QFile::exists(site.filePath(u"tile.png"_s)));
+        // Loaded from the folder alone, as on the web server.
         QVERIFY(pictures.remove());
+        QVERIFY(background.remove());
 
         QWebEngineProfile profile;
         QWebEnginePage page(&profile);

@@ -5,6 +5,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
+
+#include <algorithm>
 
 #include <map>
 
@@ -155,6 +158,24 @@ QString DescribeProblem(const PublishProblem& problem)
     return {};
 }
 
+namespace {
+
+// The page refers to its background by the picture's full local address, which means nothing
+// on a web server; the published page refers to the copy beside it instead.
+PageDocument WithBackgroundBesideThePage(const PageDocument& doc)
+{
+    PageDocument published = doc;
+    const QString file = doc.BackgroundImageFile;
+    const qsizetype slash = std::max(file.lastIndexOf(u'/'), file.lastIndexOf(u'\\'));
+    const QString name = file.mid(slash + 1);
+    if (!name.isEmpty()) {
+        published.BackgroundImageUrl = QString::fromLatin1(QUrl::toPercentEncoding(name));
+    }
+    return published;
+}
+
+}  // namespace
+
 PublishPlan PlanPublish(const PageDocument& doc, const RunState& run, const PublishChoices& choices,
                         const QString& programFolder)
 {
@@ -163,7 +184,8 @@ PublishPlan PlanPublish(const PageDocument& doc, const RunState& run, const Publ
     RunState saved = run;
     saved.EmbedStyleSheet = choices.EmbedStyleSheet ? kTrue : kFalse;
     saved.UseWebImagePath = choices.UseWebImagePath ? kTrue : kFalse;
-    const PageOutput output = GeneratePageOutput(doc, saved, HtmlPurpose::Save, false);
+    const PageDocument published = WithBackgroundBesideThePage(doc);
+    const PageOutput output = GeneratePageOutput(published, saved, HtmlPurpose::Save, false);
 
     PublishPlan plan;
     plan.Pages.push_back({kPublishedPageName, output.PageBytes});
@@ -174,7 +196,7 @@ PublishPlan PlanPublish(const PageDocument& doc, const RunState& run, const Publ
                                            : output.StyleSheetBytes});
     }
     PicturePlanner planner(plan, !choices.EmbedStyleSheet);
-    for (const PictureUse& use : PictureUses(doc, saved, programFolder)) {
+    for (const PictureUse& use : PictureUses(published, saved, programFolder)) {
         planner.Place(use);
     }
     return plan;

@@ -67,8 +67,10 @@ struct PublishPlan {
     std::vector<PublishProblem> Problems;
 };
 
-// index.html holds exactly the bytes Save HTML writes for the same choices. Pictures of the
-// example page are taken from `programFolder`.
+// index.html holds the bytes Save HTML writes for the same choices, except that the background
+// picture is referred to by its name beside the page (Save HTML gives its full local address,
+// which a web server cannot serve). Pictures of the example page are taken from
+// `programFolder`.
 PublishPlan PlanPublish(const PageDocument& doc, const RunState& run, const PublishChoices& choices,
                         const QString& programFolder);
 

@@ -176,8 +176,11 @@ TEST_F(PublishTest, PicturesThatCannotBePlacedAreListed)
     page_.doc.BackgroundImageUrl = BackgroundImageUrlFor(page_.doc.BackgroundImageFile);
 
     const PublishPlan plan = Plan();
+    // The background is copied beside the page, which refers to it there.
     const std::vector<std::pair<QString, QString>> copies{
-        {u"images/a.gif"_s, Picture(u"a.gif"_s)}, {u"images/sub/b.jpg"_s, Picture(u"sub/b.jpg"_s)}};
+        {u"images/a.gif"_s, Picture(u"a.gif"_s)},
+        {u"images/sub/b.jpg"_s, Picture(u"sub/b.jpg"_s)},
+        {u"a.gif"_s, Picture(u"a.gif"_s)}};
     EXPECT_EQ(Copies(plan), copies);
     const std::vector<PublishProblem> problems{
         {Kind::SharedName, u"clash"_s, u"images/a.gif"_s, Picture(u"other/a.gif"_s), u"first"_s},
@@ -186,7 +189,6 @@ TEST_F(PublishTest, PicturesThatCannotBePlacedAreListed)
         {Kind::OutsideFolder, u"up"_s, u"images/../../b.jpg"_s, Picture(u"sub/b.jpg"_s), {}},
         {Kind::PageFileName, u"page"_s, u"images/../index.html"_s, Picture(u"sub/b.jpg"_s), {}},
         {Kind::NoFileName, u"folder"_s, u"images/"_s, Picture(u"sub/b.jpg"_s), {}},
-        {Kind::OutsideFolder, {}, u"file://"_s + Picture(u"a.gif"_s), Picture(u"a.gif"_s), {}},
     };
     EXPECT_EQ(plan.Problems, problems);
 
@@ -196,7 +198,13 @@ TEST_F(PublishTest, PicturesThatCannotBePlacedAreListed)
     EXPECT_FALSE(outcome.Complete());
     EXPECT_EQ(FileBytes(Published(u"images/a.gif"_s)), "GIF89a first");
     EXPECT_EQ(FileBytes(Published(u"images/sub/b.jpg"_s)), "JFIF second");
-    EXPECT_EQ(FileBytes(Published(u"index.html"_s)), SavedPage(true, true));
+    EXPECT_EQ(FileBytes(Published(u"a.gif"_s)), "GIF89a first");
+    // Save HTML's page, but for the background's address.
+    const QByteArray saved = SavedPage(true, true);
+    const QByteArray localBackground = page_.doc.BackgroundImageUrl.toUtf8();
+    ASSERT_TRUE(saved.contains(localBackground));
+    EXPECT_EQ(FileBytes(Published(u"index.html"_s)),
+              QByteArray(saved).replace(localBackground, "a.gif"));
 }
 
 // Without the web server image path, and with a web path that is an address of its own, the
