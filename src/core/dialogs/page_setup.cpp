@@ -39,11 +39,9 @@ bool OnlySpaces(const QString& text)
     return text == u" "_s || text == u"  "_s || text == u"   "_s;
 }
 
-// Moves text slot `slot` onto the margins when it starts left of or above them; its hit frame
-// and label follow the stored values (a class's items stay parked).
-void MoveTextSlotToMargins(PageDocument& doc, const RunState& run, CanvasModel& model, int slot)
+// A box that starts left of or above the margins is put on them. Returns whether it moved.
+template <class Item> bool MoveOntoMargins(const PageDocument& doc, Item& item)
 {
-    TextItem& item = doc.TextItems[slot];
     bool moved = false;
     if (item.Left < doc.MarginLeft) {
         item.Left = doc.MarginLeft;
@@ -53,24 +51,22 @@ void MoveTextSlotToMargins(PageDocument& doc, const RunState& run, CanvasModel& 
         item.Top = doc.MarginTop;
         moved = true;
     }
-    if (moved) {
+    return moved;
+}
+
+// Moves text slot `slot` onto the margins when it starts left of or above them; its hit frame
+// and label follow the stored values (a class's items stay parked).
+void MoveTextSlotToMargins(PageDocument& doc, const RunState& run, CanvasModel& model, int slot)
+{
+    if (MoveOntoMargins(doc, doc.TextItems[slot])) {
         PlaceTextSlotItems(doc, run, model, slot);
     }
 }
 
 void MoveImageSlotToMargins(PageDocument& doc, const RunState& run, CanvasModel& model, int slot)
 {
-    ImageItem& item = doc.ImageItems[slot];
-    bool moved = false;
-    if (item.Left < doc.MarginLeft) {
-        item.Left = doc.MarginLeft;
-        moved = true;
-    }
-    if (item.Top < doc.MarginTop) {
-        item.Top = doc.MarginTop;
-        moved = true;
-    }
-    if (moved) {
+    const ImageItem& item = doc.ImageItems[slot];
+    if (MoveOntoMargins(doc, doc.ImageItems[slot])) {
         const int scale = CanvasScale(run);
         MoveItem(model, model.ImgImage[slot], ToCanvas(item.Left, scale),
                  ToCanvas(item.Top, scale));
