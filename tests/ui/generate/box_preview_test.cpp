@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QNetworkDatagram>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -387,27 +388,27 @@ void BoxPreviewTest::nothingLeavesThePreview()
     const QString stun = u"127.0.0.1:"_s + QString::number(udp.localPort());
     PreviewPage page;
     page.t.doc.TextItems[0].Content =
-        (u"<link rel='preconnect' href='http://TCP/'><img src='http://TCP/pic.gif'>"
+        (u"<link rel='preconnect' href='http://@TCP/'><img src='http://@TCP/pic.gif'>"
          u"<script>var got=[];function done(what){if(got.indexOf(what)<0)got.push(what);"
          u"if(got.length==4)document.title=got.sort().join(' ');}"
-         u"try{var s=new WebSocket('ws://TCP/');"
+         u"try{var s=new WebSocket('ws://@TCP/');"
          u"s.onopen=function(){s.send(location.href);done('socket:open');};"
          u"s.onerror=function(){done('socket:none');};}catch(e){done('socket:none');}"
-         u"fetch('http://TCP/x').then(function(){done('fetch:got');},"
+         u"fetch('http://@TCP/x').then(function(){done('fetch:got');},"
          u"function(){done('fetch:none');});"
          u"(function(){if(typeof RTCPeerConnection!='function'){done('rtc:none');return;}"
-         u"var pc=new RTCPeerConnection({iceServers:[{urls:'stun:STUN'},"
-         u"{urls:'turn:TCP?transport=tcp',username:'u',credential:'c'}]});"
+         u"var pc=new RTCPeerConnection({iceServers:[{urls:'stun:@UDP'},"
+         u"{urls:'turn:@TCP?transport=tcp',username:'u',credential:'c'}]});"
          u"pc.createDataChannel('out');pc.onicegatheringstatechange=function(){"
          u"if(pc.iceGatheringState=='complete')done('rtc:gathered');};"
          u"pc.createOffer().then(function(o){return pc.setLocalDescription(o);});"
          u"setTimeout(function(){done('rtc:gathering');},3000);})();"
          u"(function(){if(typeof WebTransport!='function'){done('transport:none');return;}"
-         u"try{var t=new WebTransport('https://STUN/');t.ready.then("
+         u"try{var t=new WebTransport('https://@UDP/');t.ready.then("
          u"function(){done('transport:open');},function(){done('transport:tried');});}"
          u"catch(e){done('transport:tried');}})();</script>"_s)
-            .replace(u"STUN"_s, stun)
-            .replace(u"TCP"_s, tcp);
+            .replace(u"@UDP"_s, stun)
+            .replace(u"@TCP"_s, tcp);
     page.OpenOnText(0);
     const QString refused = u"fetch:none rtc:none socket:none transport:none"_s;
     QCOMPARE(AnswerOnceShown(page.View(), u"document.title"_s, refused), refused);
@@ -447,11 +448,12 @@ void BoxPreviewTest::thePageStaysWhereItIs()
     int attempt = 0;
     for (const QString& away : attempts) {
         const QString stayed = u"stayed %1 preview.html"_s.arg(++attempt);
-        // Long enough for any of the attempts to have taken the page away, were it let.
+        // Long enough for any of the attempts to have taken the page away, were it let; set
+        // first, because a refused navigation still ends the parsing of the page.
         page.t.doc.TextItems[0].Content =
-            away +
             u"<script>setTimeout(function(){document.title='stayed %1';},1500);</script>"_s.arg(
-                attempt);
+                attempt) +
+            away;
         RefreshBoxPreview(page.t.app);
         QCOMPARE(AnswerOnceShown(page.View(),
                                  u"document.title+' '+location.pathname.split('/').pop()"_s,
