@@ -411,7 +411,7 @@ void BoxPreviewTest::nothingLeavesThePreview()
             .replace(u"@TCP"_s, tcp);
     page.OpenOnText(0);
     const QString refused = u"fetch:none rtc:none socket:none transport:none"_s;
-    QCOMPARE(AnswerOnceShown(page.View(), u"document.title"_s, refused), refused);
+    const QString answer = AnswerOnceShown(page.View(), u"document.title"_s, refused);
 
     QTcpSocket own;
     own.connectToHost(QHostAddress::LocalHost, server.serverPort());
@@ -425,6 +425,7 @@ void BoxPreviewTest::nothingLeavesThePreview()
     QTRY_VERIFY(udp.hasPendingDatagrams());
     QCOMPARE(udp.receiveDatagram().data(), QByteArray("own"));
     QVERIFY(!udp.hasPendingDatagrams());
+    QCOMPARE(answer, refused);
 }
 
 // A meta refresh, a script setting top.location or location and a link followed by script
