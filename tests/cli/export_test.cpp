@@ -163,6 +163,60 @@ TEST_F(ExportTest, PublishWritesTheFolderAndSaysWhatIsMissing)
         << failed.Err.toStdString();
 }
 
+// --publish writes nothing through a link already in the folder and opens no named pipe there:
+// each is named and the exit status is 4, as for a picture that is not in place. So is an
+// address that puts a picture inside a folder named like the page.
+TEST_F(ExportTest, PublishLeavesLinksAndPipesInTheFolderAlone)
+{
+    const QString picture = dir.filePath(u"pics/logo.gif"_s);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(u"pics"_s)));
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("GIF89a logo");
+    file.close();
+    doc.ImageItems[0].ImageFile = picture;
+    doc.ImageItems[0].WebFileNameStart = static_cast<std::int16_t>(picture.size() - 7);
+    ASSERT_TRUE(SaveProjectFile(doc, project).Ok());
+
+    const QString elsewhere = dir.filePath(u"elsewhere"_s);
+    const QString site = dir.filePath(u"site"_s);
+    ASSERT_TRUE(QDir().mkpath(elsewhere) && QDir().mkpath(site));
+    ASSERT_TRUE(QFile::link(elsewhere, site + u"/images"_s));
+    ASSERT_TRUE(QFile::link(elsewhere + u"/page.html"_s, site + u"/index.html"_s));
+    ASSERT_TRUE(QFile::link(elsewhere + u"/new.css"_s, site + u"/style1.css"_s));
+    const ExportRun linked = Export({u"--link-stylesheet"_s, u"--publish"_s, site, project});
+    EXPECT_EQ(linked.ExitCode, 4);
+    EXPECT_EQ(linked.Err, u"vellumo-export: Nothing was written to "_s + site +
+                              u"/index.html: it is a link or a special file, which publishing "
+                              u"leaves as it is.\n"
+                              u"vellumo-export: Nothing was written to "_s +
+                              site +
+                              u"/style1.css: it is a link or a special file, which publishing "
+                              u"leaves as it is.\n"
+                              u"vellumo-export: Nothing was written to "_s +
+                              site +
+                              u"/images: it is a link or a special file, which publishing leaves "
+                              u"as it is.\n"_s);
+    EXPECT_TRUE(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+    // A named pipe where the page goes would make the exporter wait for a reader for ever.
+    const QString piped = dir.filePath(u"piped"_s);
+    ASSERT_TRUE(QDir().mkpath(piped));
+    ASSERT_EQ(mkfifo(QFile::encodeName(piped + u"/index.html"_s).constData(), 0644), 0);
+    const ExportRun pipe = Export({u"--publish"_s, piped, project});
+    EXPECT_EQ(pipe.ExitCode, 4) << pipe.Err.toStdString();
+    EXPECT_EQ(Contents(piped + u"/images/logo.gif"_s), "GIF89a logo");
+
+    doc.ImageItems[0].WebFileNameStart = static_cast<std::int16_t>(picture.size() - 12);
+    doc.WebImagePath = u"index.html/"_s;
+    ASSERT_TRUE(SaveProjectFile(doc, project).Ok());
+    const ExportRun named = Export({u"--publish"_s, dir.filePath(u"named"_s), project});
+    EXPECT_EQ(named.ExitCode, 4);
+    EXPECT_EQ(named.Err, u"vellumo-export: Image box logo: the page refers to its picture as "
+                         u"index.html/pics/logo.gif, inside a folder named index.html, which is a "
+                         u"file of the page.\n"_s);
+}
+
 TEST_F(ExportTest, HelpAndVersion)
 {
     const ExportRun help = Export({u"--help"_s});

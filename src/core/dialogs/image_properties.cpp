@@ -75,7 +75,8 @@ QString ImageFileDefaultSuffix()
 
 std::int16_t WebFileNameStartOf(const QString& imageFile)
 {
-    const qsizetype separator = std::max(imageFile.lastIndexOf(u'/'), imageFile.lastIndexOf(u'\\'));
+    // Only "/" separates folders here; a backslash is a character of the file's name.
+    const qsizetype separator = imageFile.lastIndexOf(u'/');
     // A path longer than the field can count has no start it could store.
     return separator + 2 > std::numeric_limits<std::int16_t>::max()
                ? std::int16_t{0}

@@ -31,6 +31,33 @@ PublishProblem WriteFailure(const QString& subject, const QString& path, const Q
     return {Kind::WriteFailed, subject, {}, path, reason};
 }
 
+// The first entry on the way from `folder` to the file `relative` inside it that publishing
+// must not write through: a symbolic link (even one that points nowhere) or a device, named pipe
+// or socket. Empty when there is none. Each entry is looked at itself, never what it points at;
+// a plain file where a folder belongs is left to the folder's making, which reports it.
+QString LinkOrSpecialOnTheWay(const QString& folder, const QString& relative)
+{
+    namespace fs = std::filesystem;
+    QString path = folder;
+    for (const QString& name : relative.split(u'/')) {
+        path += u'/' + name;
+        std::error_code error;
+        const fs::file_type type =
+            fs::symlink_status(QFile::encodeName(path).toStdString(), error).type();
+        switch (type) {
+        case fs::file_type::directory:
+            continue;
+        case fs::file_type::not_found:
+        case fs::file_type::regular:
+        case fs::file_type::none:
+            return {};
+        default:
+            return path;
+        }
+    }
+    return {};
+}
+
 class FolderWriter {
   public:
     FolderWriter(const QString& folder, PublishOutcome& outcome)
@@ -41,6 +68,9 @@ class FolderWriter {
     void Write(const PublishedFile& file)
     {
         const QString target = folder_ + u'/' + file.RelativePath;
+        if (IsBlocked({}, file.RelativePath)) {
+            return;
+        }
         if (const WriteResult written = WriteFileAtomically(target, file.Bytes); !written.Ok()) {
             outcome_.Problems.push_back(WriteFailure({}, target, written.Error));
         }
@@ -50,6 +80,9 @@ class FolderWriter {
     {
         const QString target = folder_ + u'/' + picture.RelativePath;
         const QString parent = QFileInfo(target).path();
+        if (IsBlocked(picture.Subject, picture.RelativePath)) {
+            return;
+        }
         if (const QString reason = MakeFolder(parent); !reason.isEmpty()) {
             outcome_.Problems.push_back(WriteFailure(picture.Subject, parent, reason));
             return;
@@ -74,6 +107,18 @@ class FolderWriter {
     }
 
   private:
+    // A link or special file in the way is listed and nothing is written there: writing would
+    // reach a file outside the folder, or open a pipe or device and wait on it.
+    bool IsBlocked(const QString& subject, const QString& relative)
+    {
+        const QString blocked = LinkOrSpecialOnTheWay(folder_, relative);
+        if (blocked.isEmpty()) {
+            return false;
+        }
+        outcome_.Problems.push_back({Kind::NotAPlainFile, subject, relative, blocked, {}});
+        return true;
+    }
+
     QString folder_;
     PublishOutcome& outcome_;
 };

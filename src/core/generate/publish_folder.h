@@ -1,6 +1,7 @@
 // Writing a publish plan into its folder: every file replaced whole and atomically, a picture
 // copied by reading it (bounded) and writing the copy. A file that fails is reported with the
-// reason and the others are still written.
+// reason and the others are still written. Only plain files inside the folder are written: a
+// link or special file on an output's way is listed and left as it is.
 #pragma once
 
 #include "generate/publish_plan.h"

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <algorithm>
-
 #include <map>
 
 using namespace Qt::Literals::StringLiterals;
@@ -92,14 +90,21 @@ class PicturePlanner {
         if (!source.isAbsolute() || !source.isFile()) {
             return Report(Kind::Missing, use);
         }
-        if (place.RelativePath == kPublishedPageName ||
-            (linked_ && place.RelativePath == kPublishedStyleSheetName)) {
+        const QString& name = place.RelativePath;
+        if (IsPageFile(name)) {
             return Report(Kind::PageFileName, use);
         }
-        const auto taken = taken_.find(place.RelativePath);
+        if (const QString file = FileOnTheWay(name); !file.isEmpty()) {
+            return Report(Kind::InsideAFile, use, file);
+        }
+        if (const auto inside = taken_.lower_bound(name + u'/');
+            inside != taken_.end() && inside->first.startsWith(name + u'/')) {
+            return Report(Kind::NameOfAFolder, use, inside->first);
+        }
+        const auto taken = taken_.find(name);
         if (taken == taken_.end()) {
-            taken_.emplace(place.RelativePath, plan_.Pictures.size());
-            plan_.Pictures.push_back({place.RelativePath, use.Source, use.Subject});
+            taken_.emplace(name, plan_.Pictures.size());
+            plan_.Pictures.push_back({name, use.Source, use.Subject});
             return;
         }
         const PictureCopy& holder = plan_.Pictures[taken->second];
@@ -109,6 +114,25 @@ class PicturePlanner {
     }
 
   private:
+    bool IsPageFile(const QString& name) const
+    {
+        return name == kPublishedPageName || (linked_ && name == kPublishedStyleSheetName);
+    }
+
+    // A page file or a picture already placed whose name is one of the folders of `name`: the
+    // folder cannot hold both.
+    QString FileOnTheWay(const QString& name) const
+    {
+        for (qsizetype slash = name.indexOf(u'/'); slash > 0;
+             slash = name.indexOf(u'/', slash + 1)) {
+            const QString folder = name.first(slash);
+            if (IsPageFile(folder) || taken_.count(folder) != 0) {
+                return folder;
+            }
+        }
+        return {};
+    }
+
     void Report(Kind what, const PictureUse& use, const QString& other = {})
     {
         plan_.Problems.push_back({what, use.Subject, use.Reference, use.Source, other});
@@ -150,6 +174,15 @@ QString DescribeProblem(const PublishProblem& problem)
                Mention(problem.Other) + u"; the folder holds that one."_s;
     case Kind::PageFileName:
         return refersAs + problem.Reference + u", the name of the page's own file."_s;
+    case Kind::InsideAFile:
+        return refersAs + problem.Reference + u", inside a folder named "_s + problem.Other +
+               u", which is a file of the page."_s;
+    case Kind::NameOfAFolder:
+        return refersAs + problem.Reference + u", the name of the folder that holds "_s +
+               problem.Other + u"."_s;
+    case Kind::NotAPlainFile:
+        return u"Nothing was written to "_s + problem.Path +
+               u": it is a link or a special file, which publishing leaves as it is."_s;
     case Kind::Unreadable:
         return who + u"the picture "_s + problem.Path + u" could not be read: "_s + problem.Other;
     case Kind::WriteFailed:
@@ -166,8 +199,8 @@ PageDocument WithBackgroundBesideThePage(const PageDocument& doc)
 {
     PageDocument published = doc;
     const QString file = doc.BackgroundImageFile;
-    const qsizetype slash = std::max(file.lastIndexOf(u'/'), file.lastIndexOf(u'\\'));
-    const QString name = file.mid(slash + 1);
+    // Only "/" separates folders; a backslash belongs to the picture's name.
+    const QString name = file.mid(file.lastIndexOf(u'/') + 1);
     if (!name.isEmpty()) {
         published.BackgroundImageUrl = QString::fromLatin1(QUrl::toPercentEncoding(name));
     }

@@ -36,14 +36,19 @@ struct PublishProblem {
         NoFileName,     // the page's address names a folder, not a file
         SharedName,     // a different picture already has that name
         PageFileName,   // the name is that of index.html or the linked style1.css
+        InsideAFile,    // the address goes through a folder named like another file of the page
+        NameOfAFolder,  // the name is that of a folder that holds another picture
         Unreadable,     // the picture file could not be read
         WriteFailed,    // a file or folder of the published folder could not be written
+        NotAPlainFile,  // a link or special file in the folder is in the way; left as it is
     };
     Kind What = Kind::Missing;
     QString Subject;    // the image box's name; empty for the background or a page file
-    QString Reference;  // the address as the page writes it
-    QString Path;       // the picture file, or the file that could not be written
-    QString Other;      // SharedName: the box that has the name; Unreadable, WriteFailed: why
+    QString Reference;  // the address as the page writes it; NotAPlainFile: the output's name
+    QString Path;       // the picture file, the file that could not be written, or the entry
+                        // in the way
+    QString Other;      // SharedName: the box that has the name; Unreadable, WriteFailed: why;
+                        // InsideAFile, NameOfAFolder: the other file's name in the folder
     friend bool operator==(const PublishProblem&, const PublishProblem&) = default;
 };
 

@@ -138,27 +138,35 @@ void PublishCommand(AppContext& app)
 QString PublishMessageText(const PublishOutcome& outcome, const QString& folder)
 {
     QStringList failures;
+    QStringList leftAlone;
     QStringList pictures;
     for (const PublishProblem& problem : outcome.Problems) {
         if (problem.What == PublishProblem::Kind::WriteFailed) {
             failures << WriteFailureText(problem.Path, problem.Other);
+        } else if (problem.What == PublishProblem::Kind::NotAPlainFile) {
+            leftAlone << DescribeProblem(problem);
         } else {
             pictures << DescribeProblem(problem);
         }
     }
     const QString shownFolder = QDir::toNativeSeparators(folder);
-    if (failures.isEmpty() && pictures.isEmpty()) {
+    if (failures.isEmpty() && leftAlone.isEmpty() && pictures.isEmpty()) {
         return u"The page was published in the folder\r\n"_s + shownFolder +
                u"\r\n\r\nOpen index.html there to see it, or upload the whole folder to the web "
                u"server."_s;
     }
     const QString picturesText = pictures.join(u"\r\n"_s);
-    if (failures.isEmpty()) {
+    if (failures.isEmpty() && leftAlone.isEmpty()) {
         return u"The page was published in the folder\r\n"_s + shownFolder +
                u"\r\nbut these pictures are not in it where the page looks for them:\r\n\r\n"_s +
                picturesText;
     }
-    QString text = failures.join(u"\r\n\r\n"_s);
+    QStringList parts = failures;
+    if (!leftAlone.isEmpty()) {
+        parts << u"Not everything could be published in the folder\r\n"_s + shownFolder +
+                     u"\r\n\r\n"_s + leftAlone.join(u"\r\n"_s);
+    }
+    QString text = parts.join(u"\r\n\r\n"_s);
     if (!pictures.isEmpty()) {
         text += u"\r\n\r\nThese pictures are not in the folder where the page looks for them:"
                 u"\r\n\r\n"_s +

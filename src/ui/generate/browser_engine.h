@@ -13,13 +13,15 @@ class QWidget;
 
 namespace vellumo {
 
-// A browser view owned by `parent`, for local pages that may show the pictures beside them but
-// may not read other local files. Views of the same `profileOwner` share one off-the-record
-// profile that lives as long as that owner. Null when the engine cannot be loaded; the reason
-// is logged.
+// A browser view owned by `parent`, sealed for local pages the program wrote (engine/
+// sealed_page.h): the page may show its pictures and style sheet but read no other local file,
+// no request of it leaves the view, and the view stays on the page it was shown. Views of the
+// same `profileOwner` share one off-the-record profile that lives as long as that owner. Null
+// when the engine cannot be loaded; the reason is logged.
 QWidget* NewBrowserView(QWidget* parent, QObject& profileOwner);
 
-// Shows a local HTML file in a view made by NewBrowserView.
+// Shows a local HTML file in a view made by NewBrowserView; it becomes the only page the view
+// may show.
 void ShowLocalPage(QWidget& view, const QString& path);
 
 // Runs script in the page the view shows; `done` gets the script's value.

@@ -75,8 +75,6 @@ TEST(ChosenFile, WebFileNameStartsAfterTheLastSeparator)
         std::int16_t Start;
         QString Url;
     } cases[] = {
-        {u"C:\\pics\\logo.gif"_s, u"logo.gif"_s, 9, u"file://C:/pics/logo.gif"_s},
-        {u"C:\\logo.gif"_s, u"logo.gif"_s, 4, u"file://C:/logo.gif"_s},
         {u"/home/ann/web/logo.gif"_s, u"logo.gif"_s, 15, u"file:///home/ann/web/logo.gif"_s},
         {u"/logo.gif"_s, u"logo.gif"_s, 2, u"file:///logo.gif"_s},
         {u"logo.gif"_s, u"logo.gif"_s, 1, u"file://logo.gif"_s},
@@ -95,6 +93,26 @@ TEST(ChosenFile, WebFileNameStartsAfterTheLastSeparator)
         SizeImageBoxToPicture(doc, run, model, {10, 10}, u"/program"_s);
         EXPECT_EQ(item.ImageUrl, c.Url);
         item.ImageUrl.clear();
+    }
+}
+
+// A backslash is a character of a file's name like any other; only "/" separates folders.
+TEST(ChosenFile, OnlyASlashSeparatesFolders)
+{
+    const struct {
+        QString File;
+        std::int16_t Start;
+        QString WebFileName;
+    } cases[] = {
+        {u"/home/ann/a\\b.gif"_s, 11, u"a\\b.gif"_s},
+        {u"/home/ann/web\\pics\\logo.gif"_s, 11, u"web\\pics\\logo.gif"_s},
+        {u"C:\\pics\\logo.gif"_s, 1, u"C:\\pics\\logo.gif"_s},
+    };
+    for (const auto& c : cases) {
+        ImageItem item;
+        RecordChosenImageFile(item, c.File);
+        EXPECT_EQ(item.WebFileNameStart, c.Start) << c.File.toStdString();
+        EXPECT_EQ(item.WebFileName, c.WebFileName);
     }
 }
 

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <ostream>
 #include <utility>
 
@@ -39,6 +43,22 @@ void MakeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
     ASSERT_TRUE(WriteFileAtomically(path, bytes).Ok()) << path.toStdString();
+}
+
+void MakeLink(const QString& target, const QString& link)
+{
+    ASSERT_TRUE(QFile::link(target, link)) << link.toStdString();
+}
+
+// A named pipe at `path`, opened for reading without waiting: a write into it neither blocks nor
+// goes unseen. The descriptor, or -1.
+int MakeOpenPipe(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (mkfifo(name.constData(), 0644) != 0) {
+        return -1;
+    }
+    return open(name.constData(), O_RDONLY | O_NONBLOCK);
 }
 
 std::vector<std::pair<QString, QString>> Copies(const PublishPlan& plan)
@@ -283,6 +303,98 @@ TEST_F(PublishTest, FailedWritesAreReportedAndTheRestIsWritten)
     EXPECT_FALSE(blocked.Problems[0].Other.isEmpty());
 }
 
+// Links already in the folder are never written through, whether they lead to a folder, a file
+// or nowhere, and a named pipe is never opened: each is listed and left as it is, and the rest
+// of the folder is still written.
+TEST_F(PublishTest, LinksAndSpecialFilesInTheFolderAreLeftAsTheyAre)
+{
+    page_.doc.WebImagePath = u"images/"_s;
+    AddImage(0, u"logo"_s, Picture(u"a.gif"_s));
+    AddImage(1, u"photo"_s, Picture(u"sub/b.jpg"_s)).WebFileName = u"photos/b.jpg"_s;
+    const PublishPlan plan = Plan({false, true, std::nullopt});
+    ASSERT_TRUE(plan.Problems.empty());
+    const QString elsewhere = Picture(u"elsewhere"_s);
+    MakeFile(elsewhere + u"/page.html"_s, "mine");
+    MakeLink(elsewhere, Published(u"images"_s));
+    MakeLink(elsewhere + u"/page.html"_s, Published(u"index.html"_s));
+    MakeLink(elsewhere + u"/new.css"_s, Published(u"style1.css"_s));
+    ASSERT_TRUE(QDir().mkpath(Published(u"images2"_s)));
+    MakeLink(elsewhere, Published(u"images2/photos"_s));
+    page_.doc.WebImagePath = u"images2/"_s;
+
+    const PublishPlan deeper = Plan({false, true, std::nullopt});
+    PublishPlan both = plan;
+    both.Pictures.push_back(deeper.Pictures[1]);
+    const PublishOutcome outcome = WritePublishedFolder(both, published_.path());
+    const std::vector<PublishProblem> problems{
+        {Kind::NotAPlainFile, {}, u"index.html"_s, Published(u"index.html"_s), {}},
+        {Kind::NotAPlainFile, {}, u"style1.css"_s, Published(u"style1.css"_s), {}},
+        {Kind::NotAPlainFile, u"logo"_s, u"images/a.gif"_s, Published(u"images"_s), {}},
+        {Kind::NotAPlainFile, u"photo"_s, u"images/photos/b.jpg"_s, Published(u"images"_s), {}},
+        {Kind::NotAPlainFile,
+         u"photo"_s,
+         u"images2/photos/b.jpg"_s,
+         Published(u"images2/photos"_s),
+         {}},
+    };
+    EXPECT_EQ(outcome.Problems, problems);
+    EXPECT_FALSE(outcome.WriteFailed());
+    EXPECT_EQ(outcome.PicturesCopied, 0);
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{u"page.html"_s});
+    EXPECT_EQ(FileBytes(elsewhere + u"/page.html"_s), "mine");
+    for (const QString& link : {u"images"_s, u"index.html"_s, u"style1.css"_s}) {
+        EXPECT_TRUE(QFileInfo(Published(link)).isSymLink()) << link.toStdString();
+    }
+
+    // A pipe where the page goes is listed, never opened; the style sheet is still written.
+    QTemporaryDir other;
+    const int pipe = MakeOpenPipe(other.filePath(u"index.html"_s));
+    ASSERT_GE(pipe, 0);
+    const PublishOutcome piped = WritePublishedFolder(plan, other.path());
+    char got = 0;
+    EXPECT_LE(read(pipe, &got, 1), 0) << "the page went into the pipe";
+    close(pipe);
+    ASSERT_FALSE(piped.Problems.empty());
+    EXPECT_EQ(piped.Problems[0],
+              (PublishProblem{
+                  Kind::NotAPlainFile, {}, u"index.html"_s, other.filePath(u"index.html"_s), {}}));
+    EXPECT_EQ(FileBytes(other.filePath(u"style1.css"_s)), plan.Pages[1].Bytes);
+    EXPECT_EQ(FileBytes(other.filePath(u"images/a.gif"_s)), "GIF89a first");
+}
+
+// A picture's address that runs through a folder named like another file of the page, or that
+// names a folder holding another picture, cannot be in the folder: a naming problem, listed
+// like the others, and no write fails over it.
+TEST_F(PublishTest, NamesThatCannotShareTheFolderAreListed)
+{
+    page_.doc.WebImagePath.clear();
+    AddImage(0, u"first"_s, Picture(u"a.gif"_s));
+    AddImage(1, u"inpage"_s, Picture(u"sub/b.jpg"_s)).WebFileName = u"index.html/b.jpg"_s;
+    AddImage(2, u"incss"_s, Picture(u"sub/b.jpg"_s)).WebFileName = u"style1.css/b.jpg"_s;
+    AddImage(3, u"inpic"_s, Picture(u"sub/b.jpg"_s)).WebFileName = u"a.gif/b.jpg"_s;
+    AddImage(4, u"deep"_s, Picture(u"sub/b.jpg"_s)).WebFileName = u"pics/b.jpg"_s;
+    AddImage(5, u"folder"_s, Picture(u"other/a.gif"_s)).WebFileName = u"pics"_s;
+
+    const PublishPlan plan = Plan({false, true, std::nullopt});
+    const std::vector<PublishProblem> problems{
+        {Kind::InsideAFile, u"inpage"_s, u"index.html/b.jpg"_s, Picture(u"sub/b.jpg"_s),
+         u"index.html"_s},
+        {Kind::InsideAFile, u"incss"_s, u"style1.css/b.jpg"_s, Picture(u"sub/b.jpg"_s),
+         u"style1.css"_s},
+        {Kind::InsideAFile, u"inpic"_s, u"a.gif/b.jpg"_s, Picture(u"sub/b.jpg"_s), u"a.gif"_s},
+        {Kind::NameOfAFolder, u"folder"_s, u"pics"_s, Picture(u"other/a.gif"_s), u"pics/b.jpg"_s},
+    };
+    EXPECT_EQ(plan.Problems, problems);
+    const PublishOutcome outcome = WritePublishedFolder(plan, published_.path());
+    EXPECT_EQ(outcome.Problems, problems);
+    EXPECT_EQ(outcome.PicturesCopied, 2);
+    EXPECT_TRUE(QFileInfo(Published(u"index.html"_s)).isFile());
+
+    // With the style sheet embedded, style1.css is a name like any other.
+    EXPECT_EQ(Plan().Problems.size(), 3U);
+}
+
 // Publishing into the folder the pictures are in leaves them as they are.
 TEST_F(PublishTest, PicturesAlreadyInPlaceAreKept)
 {
@@ -313,6 +425,16 @@ TEST(PublishProblemTest, DescriptionsNameThePictureAndTheTrouble)
               u"Image box logo: the picture /p/a.gif is missing."_s);
     EXPECT_EQ(DescribeProblem({Kind::WriteFailed, {}, {}, u"/w/index.html"_s, u"Disk full"_s}),
               u"Could not write /w/index.html: Disk full"_s);
+    EXPECT_EQ(
+        DescribeProblem({Kind::InsideAFile, u"b"_s, u"index.html/b.gif"_s, {}, u"index.html"_s}),
+        u"Image box b: the page refers to its picture as index.html/b.gif, inside a folder "
+        u"named index.html, which is a file of the page."_s);
+    EXPECT_EQ(DescribeProblem({Kind::NameOfAFolder, u"b"_s, u"pics"_s, {}, u"pics/a.gif"_s}),
+              u"Image box b: the page refers to its picture as pics, the name of the folder that "
+              u"holds pics/a.gif."_s);
+    EXPECT_EQ(DescribeProblem({Kind::NotAPlainFile, {}, u"index.html"_s, u"/w/index.html"_s, {}}),
+              u"Nothing was written to /w/index.html: it is a link or a special file, which "
+              u"publishing leaves as it is."_s);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "generate/output_files.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -211,6 +212,34 @@ class PublishTest : public QObject {
                      u"Vellumo DTP could not write the file\r\n"_s + site + u"/images/logo.jpg"_s),
                  qPrintable(Recorded().Messages[0].Text));
         QCOMPARE(FileBytes(site + u"/index.html"_s), SavedPage(program, true, true));
+    }
+
+    // A link in the folder is listed and nothing is written through it; the rest is published.
+    void aLinkInTheFolderIsLeftAsItIs()
+    {
+        TestProgram program;
+        OpenPage(program);
+        const QString elsewhere = program.Folder() + u"/elsewhere"_s;
+        const QString site = program.Folder() + u"/site"_s;
+        QDir().mkpath(elsewhere);
+        QDir().mkpath(site);
+        WriteFile(elsewhere + u"/page.html"_s, "mine");
+        QVERIFY(QFile::link(elsewhere + u"/page.html"_s, site + u"/index.html"_s));
+        Publish(program, u"CmdInclude"_s, site);
+        program.Press(u"FrmPublishFolder"_s, u"CmdYes"_s);
+        Settle();
+        QCOMPARE(FileBytes(elsewhere + u"/page.html"_s), QByteArray("mine"));
+        QVERIFY(QFileInfo(site + u"/index.html"_s).isSymLink());
+        QCOMPARE(FileBytes(site + u"/images/logo.jpg"_s),
+                 FileBytes(program.Folder() + u"/pictures/logo.jpg"_s));
+        QCOMPARE(Recorded().Messages.size(), 1);
+        QCOMPARE(Recorded().Messages[0].Title, u"Publish"_s);
+        QCOMPARE(Recorded().Messages[0].Icon, MessageIcon::Warning);
+        QCOMPARE(Recorded().Messages[0].Text,
+                 u"Not everything could be published in the folder\r\n"_s + site +
+                     u"\r\n\r\nNothing was written to "_s + site +
+                     u"/index.html: it is a link or a special file, which publishing leaves as "
+                     u"it is."_s);
     }
 
     void cancelAsksNothing()

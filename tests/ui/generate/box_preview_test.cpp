@@ -18,9 +18,13 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QNetworkDatagram>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUdpSocket>
 
 #include <cmath>
 #include <memory>
@@ -174,6 +178,8 @@ class BoxPreviewTest : public QObject {
     void closingEndsBoxPreviewMode();
     void aFailedWriteIsReported();
     void showsPicturesButReadsNoLocalFile();
+    void nothingLeavesThePreview();
+    void thePageStaysWhereItIs();
 };
 
 // The main window and its canvas come up without anything of the engine.
@@ -366,6 +372,95 @@ void BoxPreviewTest::showsPicturesButReadsNoLocalFile()
         },
         kPageTimeoutMs);
     QVERIFY2(IsNear(seen, QColor(Qt::darkCyan)), qPrintable(seen.name()));
+}
+
+// A story's script tries every way out to listeners on this computer: a WebSocket, fetch, a
+// picture and a preconnect to a TCP port, WebRTC with a STUN server on a UDP port and a TURN
+// server on the TCP port, WebTransport to the UDP port. None gets through, and the listeners
+// receive nothing before the connection and datagram the test sends itself.
+void BoxPreviewTest::nothingLeavesThePreview()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QUdpSocket udp;
+    QVERIFY(udp.bind(QHostAddress::LocalHost, 0));
+    const QString tcp = u"127.0.0.1:"_s + QString::number(server.serverPort());
+    const QString stun = u"127.0.0.1:"_s + QString::number(udp.localPort());
+    PreviewPage page;
+    page.t.doc.TextItems[0].Content =
+        (u"<link rel='preconnect' href='http://@TCP/'><img src='http://@TCP/pic.gif'>"
+         u"<script>var got=[];function done(what){if(got.indexOf(what)<0)got.push(what);"
+         u"if(got.length==4)document.title=got.sort().join(' ');}"
+         u"try{var s=new WebSocket('ws://@TCP/');"
+         u"s.onopen=function(){s.send(location.href);done('socket:open');};"
+         u"s.onerror=function(){done('socket:none');};}catch(e){done('socket:none');}"
+         u"fetch('http://@TCP/x').then(function(){done('fetch:got');},"
+         u"function(){done('fetch:none');});"
+         u"(function(){if(typeof RTCPeerConnection!='function'){done('rtc:none');return;}"
+         u"var pc=new RTCPeerConnection({iceServers:[{urls:'stun:@UDP'},"
+         u"{urls:'turn:@TCP?transport=tcp',username:'u',credential:'c'}]});"
+         u"pc.createDataChannel('out');pc.onicegatheringstatechange=function(){"
+         u"if(pc.iceGatheringState=='complete')done('rtc:gathered');};"
+         u"pc.createOffer().then(function(o){return pc.setLocalDescription(o);});"
+         u"setTimeout(function(){done('rtc:gathering');},3000);})();"
+         u"(function(){if(typeof WebTransport!='function'){done('transport:none');return;}"
+         u"try{var t=new WebTransport('https://@UDP/');t.ready.then("
+         u"function(){done('transport:open');},function(){done('transport:tried');});}"
+         u"catch(e){done('transport:tried');}})();</script>"_s)
+            .replace(u"@UDP"_s, stun)
+            .replace(u"@TCP"_s, tcp);
+    page.OpenOnText(0);
+    const QString refused = u"fetch:none rtc:none socket:none transport:none"_s;
+    const QString answer = AnswerOnceShown(page.View(), u"document.title"_s, refused);
+
+    QTcpSocket own;
+    own.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(own.waitForConnected(kPageTimeoutMs));
+    QTRY_VERIFY(server.hasPendingConnections());
+    QCOMPARE(server.nextPendingConnection()->peerPort(), own.localPort());
+    QVERIFY(!server.hasPendingConnections());
+
+    QUdpSocket sender;
+    QCOMPARE(sender.writeDatagram("own", QHostAddress::LocalHost, udp.localPort()), qint64(3));
+    QTRY_VERIFY(udp.hasPendingDatagrams());
+    QCOMPARE(udp.receiveDatagram().data(), QByteArray("own"));
+    QVERIFY(!udp.hasPendingDatagrams());
+    QCOMPARE(answer, refused);
+}
+
+// A meta refresh, a script setting top.location or location and a link followed by script
+// leave the preview on its own page, whether they aim at a folder listing, another local file
+// or an address on this computer.
+void BoxPreviewTest::thePageStaysWhereItIs()
+{
+    PreviewPage page;
+    QFile other(page.previews.filePath(u"other.html"_s));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("<title>other</title>");
+    other.close();
+    const QString attempts[] = {
+        u"<meta http-equiv='refresh' content='0;url=file:///etc/'>"_s,
+        u"<script>top.location='other.html';</script>"_s,
+        u"<script>location.href='file:///etc/passwd';</script>"_s,
+        u"<a id='go' href='http://127.0.0.1:9/'>go</a>"
+        u"<script>document.getElementById('go').click();</script>"_s,
+    };
+    page.OpenOnText(0);
+    int attempt = 0;
+    for (const QString& away : attempts) {
+        const QString stayed = u"stayed %1 preview.html"_s.arg(++attempt);
+        // Long enough for any of the attempts to have taken the page away, were it let; set
+        // first, because a refused navigation still ends the parsing of the page.
+        page.t.doc.TextItems[0].Content =
+            u"<script>setTimeout(function(){document.title='stayed %1';},1500);</script>"_s.arg(
+                attempt) +
+            away;
+        RefreshBoxPreview(page.t.app);
+        QCOMPARE(AnswerOnceShown(page.View(),
+                                 u"document.title+' '+location.pathname.split('/').pop()"_s,
+                                 stayed),
+                 stayed);
+    }
 }
 
 QTEST_MAIN(BoxPreviewTest)
