@@ -129,6 +129,8 @@ void PageUndo::WhenIdle()
     if (pending_ && QGuiApplication::mouseButtons() == Qt::NoButton) {
         RecordNow();
     }
+    // The focus or the editor's own typing may have changed what the entries undo.
+    UpdateEntries();
 }
 
 void PageUndo::RecordNow()
@@ -172,14 +174,19 @@ void PageUndo::SetLocked(bool locked)
     UpdateEntries();
 }
 
+// The entries say what they will do: while the focused editor has typing of its own to undo
+// or redo, that comes first (UndoStep, RedoStep), so the entry names the typing.
 void PageUndo::UpdateEntries()
 {
-    const QString undoName = history_.UndoName();
-    const QString redoName = history_.RedoName();
+    const QTextDocument* editor = FocusedEditorDocument();
+    const bool editorUndo = editor != nullptr && editor->isUndoAvailable();
+    const bool editorRedo = editor != nullptr && editor->isRedoAvailable();
+    const QString undoName = editorUndo ? u"Typing"_s : history_.UndoName();
+    const QString redoName = editorRedo ? u"Typing"_s : history_.RedoName();
     undo_.setText(undoName.isEmpty() ? u"&Undo"_s : u"&Undo "_s + undoName);
     redo_.setText(redoName.isEmpty() ? u"&Redo"_s : u"&Redo "_s + redoName);
-    undo_.setEnabled(!locked_ && history_.CanUndo());
-    redo_.setEnabled(!locked_ && history_.CanRedo());
+    undo_.setEnabled(!locked_ && (editorUndo || history_.CanUndo()));
+    redo_.setEnabled(!locked_ && (editorRedo || history_.CanRedo()));
 }
 
 // The page was put back: the box the step changed is selected again, the canvas shows the page

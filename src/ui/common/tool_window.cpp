@@ -1,6 +1,7 @@
 #include "common/tool_window.h"
 
 #include "common/app_context.h"
+#include "common/tab_order.h"
 #include "common/tool_windows.h"
 
 #include <QCloseEvent>
@@ -95,6 +96,9 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (PreviewKey(key)) {
+        return true;
+    }
+    if (MoveFocusForTab(*this, key)) {
         return true;
     }
     return HandleCommonKeys(app_, key, objectName());

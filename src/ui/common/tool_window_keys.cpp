@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QShortcut>
 #include <QTabBar>
@@ -161,6 +163,39 @@ bool OwnKey(QWidget& window, const QKeySequence& pressed, Step step)
            ShortcutKey(window, pressed, step);
 }
 
+// The shortcut of an enabled entry of the main window's menus. A text field in a tool window
+// would take some of them for its own editing (Ctrl+Z is its undo, but the program's Save As).
+bool IsMenuKey(const QWidget& inside, const QKeySequence& pressed)
+{
+    const auto* main = qobject_cast<const QMainWindow*>(inside.window());
+    if (main == nullptr || main->menuWidget() == nullptr) {
+        return false;
+    }
+    QList<QAction*> entries = main->menuWidget()->actions();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (!entries[i]->isEnabled()) {
+            continue;
+        }
+        if (const QMenu* menu = entries[i]->menu()) {
+            entries += menu->actions();
+        } else if (entries[i]->shortcuts().contains(pressed)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QMdiSubWindow* FrameAround(QObject* object)
+{
+    for (auto* widget = qobject_cast<QWidget*>(object); widget != nullptr;
+         widget = widget->parentWidget()) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(widget)) {
+            return frame;
+        }
+    }
+    return nullptr;
+}
+
 // Qt asks the focused control first whether it wants a key for itself (a ShortcutOverride, sent
 // up through its parents) before it looks the key up among the shortcuts. Only a key that no
 // control inside the tool window wanted for editing comes up to its frame; the window runs it
@@ -181,6 +216,10 @@ class ToolWindowKeys : public QObject {
         const auto* frame = qobject_cast<QMdiSubWindow*>(watched);
         auto& key = static_cast<QKeyEvent&>(*event);
         const QKeySequence pressed = SequenceOf(key);
+        if (PassesToTheMenus(watched, pressed)) {
+            key.ignore();
+            return true;  // no control sees it: the menu's shortcut runs
+        }
         if (frame == nullptr || frame->widget() == nullptr || pressed.isEmpty() ||
             !OwnKey(*frame->widget(), pressed, Step::Check)) {
             return false;
@@ -192,6 +231,16 @@ class ToolWindowKeys : public QObject {
     }
 
   private:
+    // A menu shortcut pressed in a control of a tool window that has no meaning for it of its
+    // own goes to the menus, before the control can claim it for editing.
+    static bool PassesToTheMenus(QObject* watched, const QKeySequence& pressed)
+    {
+        QMdiSubWindow* frame = FrameAround(watched);
+        return !pressed.isEmpty() && watched == QApplication::focusWidget() && frame != nullptr &&
+               frame->widget() != nullptr && watched != frame &&
+               !OwnKey(*frame->widget(), pressed, Step::Check) && IsMenuKey(*frame, pressed);
+    }
+
     bool DropsKeyPress(QKeyEvent& key)
     {
         const bool drop = !ran_.isEmpty() && SequenceOf(key) == ran_;

@@ -1,7 +1,9 @@
 #include "common/tool_windows.h"
 
 #include "common/app_context.h"
+#include "common/tab_order.h"
 #include "common/tool_window_keys.h"
+#include "common/tool_window_order.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -93,12 +95,22 @@ QMdiSubWindow* ShowToolWindow(AppContext& app, QWidget* window, int topTwips, in
 {
     InstallToolWindowKeys();
     QMdiArea& area = app.MainWindow->MdiArea();
+    // Noted before the new window takes the keys.
+    QWidget* opener = ToolWindowWithKeys(app);
     QMdiSubWindow* frame = FrameOf(area, window);
-    if (frame == nullptr) {
+    const bool created = frame == nullptr;
+    // A window that chose its first focus before it was shown keeps it.
+    const bool focusChosen = window->focusWidget() != nullptr;
+    if (created) {
         frame = area.addSubWindow(window, FrameHintsOf(*window));
         frame->setAttribute(Qt::WA_DeleteOnClose);
         window->installEventFilter(new CloseWithToolWindow(frame));
+        TrackToolWindowFrame(app, area, *frame);
     }
+    if (opener != window) {
+        SetOpener(*window, opener);
+    }
+    NoteToolWindowShown(*window);
     KeepKeysWithThePage(app, area);
     window->show();
     frame->adjustSize();
@@ -106,6 +118,9 @@ QMdiSubWindow* ShowToolWindow(AppContext& app, QWidget* window, int topTwips, in
     frame->show();
     frame->raise();
     area.setActiveSubWindow(frame);
+    if (created && !focusChosen) {
+        FocusFirstStop(*window);
+    }
     return frame;
 }
 
@@ -115,6 +130,7 @@ void BringToolWindowToFront(QWidget& window)
     if (frame == nullptr) {
         return;
     }
+    NoteToolWindowShown(window);
     if (frame->isMinimized()) {
         frame->showNormal();
     }

@@ -1,6 +1,7 @@
 #include "dialogs/frm_color.h"
 
 #include "common/app_context.h"
+#include "common/tool_window_order.h"
 #include "common/tool_windows.h"
 #include "dialogs/colour_mixer.h"
 #include "dialogs/frm_color_palette.h"
@@ -261,6 +262,7 @@ void FrmColor::OpenColourValues()
     values_ = new FrmColorValues(App(), *this);
     setEnabled(false);
     values_->OpenBeside(*this);
+    WaitFor(*this, *values_);
 }
 
 void FrmColor::CloseMixer()

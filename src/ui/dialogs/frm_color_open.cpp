@@ -1,5 +1,6 @@
 // The colour mixer's openers and closers as the owners of the colours call them.
 #include "common/app_context.h"
+#include "common/tool_window_order.h"
 #include "common/tool_windows.h"
 #include "dialogs/colour_mixer.h"
 #include "dialogs/dialog_links.h"
@@ -23,7 +24,8 @@ void BringToFront(AppContext& app, FrmColor& mixer, bool created)
         ShowToolWindow(app, &mixer, kMixerTopTwips, kMixerLeftTwips);
         return;
     }
-    // An open mixer stays where the user (or its owner) put it.
+    // An open mixer stays where the user (or its owner) put it; its keys go back to the new owner.
+    NoteOpener(app, mixer);
     BringToolWindowToFront(mixer);
 }
 

@@ -347,6 +347,11 @@ bool FrmImage::PreviewKey(QKeyEvent& event)
         LockByKey(event.key() == Qt::Key_K);
         return true;
     }
+    // The position dialog from the keyboard, as a double click on the position area opens it.
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event.key() == Qt::Key_P) {
+        OpenPositionDialog(false);
+        return true;
+    }
     if (txtLink_->hasFocus() || txtAltTag_->hasFocus()) {
         return RefuseTypedCharacter(event, IsNotDoubleQuote);
     }

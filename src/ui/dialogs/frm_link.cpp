@@ -204,6 +204,8 @@ void OpenLinkStyleDialog(AppContext& app)
     window->OpenAt(kLinkTop, kLinkLeft);
     if (opening) {
         window->SelectColour(LinkStateKind::Link, true);
+        // The mixer opens beside the dialog; the keys stay with the dialog that was asked for.
+        BringToolWindowToFront(*window);
     }
 }
 

@@ -267,6 +267,8 @@ void OpenScrollbarDialog(AppContext& app)
     if (opening) {
         window->MixFirstPart();
         PlaceColourMixerBeside(app, *window);
+        // The mixer opens beside the dialog; the keys stay with the dialog that was asked for.
+        BringToolWindowToFront(*window);
     }
 }
 

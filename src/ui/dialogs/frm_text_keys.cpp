@@ -36,6 +36,8 @@ void FrmText::AddKeys()
         {Qt::CTRL | Qt::Key_C, [](FrmText& w) { w.ChooseAlignment(1); }},
         {Qt::CTRL | Qt::Key_R, [](FrmText& w) { w.ChooseAlignment(2); }},
         {Qt::CTRL | Qt::Key_J, [](FrmText& w) { w.ChooseAlignment(3); }},
+        // The position dialog from the keyboard, as a double click on the position area opens it.
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_P, [](FrmText& w) { w.OpenPositionDialog(false); }},
     };
     for (const DialogKey& key : keys) {
         auto* action = new QAction(this);
