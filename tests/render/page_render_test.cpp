@@ -145,6 +145,25 @@ QString MisplacedBoxes(QWebEnginePage& page, const PageDocument& doc)
     return wrong;
 }
 
+// How far the text of each text box reaches past the inside of its border (where the box cuts
+// what overflows), in pixels, by box name; only the boxes whose text is cut are listed.
+QJsonObject CutText(QWebEnginePage& page)
+{
+    return QJsonDocument::fromJson(
+               RunScript(page,
+                         u"(function(){var r={};document.querySelectorAll('body > div')"
+                         u".forEach(function(e){if(e.querySelector('img'))return;"
+                         u"var text=document.createRange();text.selectNodeContents(e);"
+                         u"var inside=e.getBoundingClientRect().bottom-"
+                         u"parseFloat(getComputedStyle(e).borderBottomWidth);"
+                         u"var past=text.getBoundingClientRect().bottom-inside;"
+                         u"if(past>0)r[e.className]=past;});"
+                         u"return JSON.stringify(r);})()"_s)
+                   .toString()
+                   .toUtf8())
+        .object();
+}
+
 class PageRenderTest : public QObject {
     Q_OBJECT
 
@@ -257,6 +276,25 @@ class PageRenderTest : public QObject {
         QCOMPARE(RunScript(page, u"document.images.length"_s).toInt(), 4);
         QCOMPARE(BrokenImages(page), QStringList());
         QCOMPARE(MisplacedBoxes(page, doc), QString());
+    }
+
+    // The example page shows all of its text in a browser, as the canvas does: no box cuts its
+    // last lines.
+    void examplePageTextFitsItsBoxes()
+    {
+        const QString programFolder = QStringLiteral(VELLUMO_DATA_DIR);
+        PageDocument doc;
+        RunState run;
+        QVERIFY(ReadProjectFile(doc, run, programFolder + u"/Example_Page.k62m"_s, programFolder)
+                    .Accepted);
+        QTemporaryDir site;
+        QVERIFY(WritePublishedFolder(PlanPublish(doc, run, {}, programFolder), site.path())
+                    .Complete());
+        QWebEngineProfile profile;
+        QWebEnginePage page(&profile);
+        QVERIFY(LoadPage(page, site.filePath(u"index.html"_s)));
+        const QJsonObject cut = CutText(page);
+        QVERIFY2(cut.isEmpty(), QJsonDocument(cut).toJson(QJsonDocument::Compact).constData());
     }
 
     // A page that links its style sheet and puts its pictures under the web server path, with
