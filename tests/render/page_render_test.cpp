@@ -145,18 +145,16 @@ QString MisplacedBoxes(QWebEnginePage& page, const PageDocument& doc)
     return wrong;
 }
 
-// How far the text of each text box reaches past the inside of its border (where the box cuts
-// what overflows), in pixels, by box name; only the boxes whose text is cut are listed.
-QJsonObject CutText(QWebEnginePage& page)
+// How far the content of each text box reaches past what the box shows (its scroll height
+// beyond its client height: the box hides overflow), in pixels, by box name; only the boxes
+// that hide some of their content are listed.
+QJsonObject HiddenContent(QWebEnginePage& page)
 {
     return QJsonDocument::fromJson(
                RunScript(page,
                          u"(function(){var r={};document.querySelectorAll('body > div')"
                          u".forEach(function(e){if(e.querySelector('img'))return;"
-                         u"var text=document.createRange();text.selectNodeContents(e);"
-                         u"var inside=e.getBoundingClientRect().bottom-"
-                         u"parseFloat(getComputedStyle(e).borderBottomWidth);"
-                         u"var past=text.getBoundingClientRect().bottom-inside;"
+                         u"var past=e.scrollHeight-e.clientHeight;"
                          u"if(past>0)r[e.className]=past;});"
                          u"return JSON.stringify(r);})()"_s)
                    .toString()
@@ -278,8 +276,8 @@ class PageRenderTest : public QObject {
         QCOMPARE(MisplacedBoxes(page, doc), QString());
     }
 
-    // The example page shows all of its text in a browser, as the canvas does: no box cuts its
-    // last lines.
+    // The example page shows all of its text in a browser, as the canvas does: no box hides
+    // the end of its text.
     void examplePageTextFitsItsBoxes()
     {
         const QString programFolder = QStringLiteral(VELLUMO_DATA_DIR);
@@ -293,8 +291,9 @@ class PageRenderTest : public QObject {
         QWebEngineProfile profile;
         QWebEnginePage page(&profile);
         QVERIFY(LoadPage(page, site.filePath(u"index.html"_s)));
-        const QJsonObject cut = CutText(page);
-        QVERIFY2(cut.isEmpty(), QJsonDocument(cut).toJson(QJsonDocument::Compact).constData());
+        const QJsonObject hidden = HiddenContent(page);
+        QVERIFY2(hidden.isEmpty(),
+                 QJsonDocument(hidden).toJson(QJsonDocument::Compact).constData());
     }
 
     // A page that links its style sheet and puts its pictures under the web server path, with

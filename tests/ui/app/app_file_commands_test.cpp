@@ -478,6 +478,11 @@ class FileCommandsTest : public QObject {
             program->OpenThroughDialog(path);
         }
         QVERIFY(Recorded().Messages.isEmpty());
+        // Keys that move nothing on the page (the Ctrl of Ctrl+S, a letter) change nothing.
+        QWidget& page = program->Window().Page();
+        QTest::keyClick(&page, Qt::Key_Control);
+        QTest::keyClick(&page, Qt::Key_A);
+        Settle();
         const QString copy = folder.filePath(u"copy.vel4"_s);
         Recorded().DialogAnswers << copy;
         program->Trigger(u"SaveAs2"_s);
