@@ -145,6 +145,23 @@ QString MisplacedBoxes(QWebEnginePage& page, const PageDocument& doc)
     return wrong;
 }
 
+// How far the content of each text box reaches past what the box shows (its scroll height
+// beyond its client height: the box hides overflow), in pixels, by box name; only the boxes
+// that hide some of their content are listed.
+QJsonObject HiddenContent(QWebEnginePage& page)
+{
+    return QJsonDocument::fromJson(
+               RunScript(page,
+                         u"(function(){var r={};document.querySelectorAll('body > div')"
+                         u".forEach(function(e){if(e.querySelector('img'))return;"
+                         u"var past=e.scrollHeight-e.clientHeight;"
+                         u"if(past>0)r[e.className]=past;});"
+                         u"return JSON.stringify(r);})()"_s)
+                   .toString()
+                   .toUtf8())
+        .object();
+}
+
 class PageRenderTest : public QObject {
     Q_OBJECT
 
@@ -257,6 +274,26 @@ class PageRenderTest : public QObject {
         QCOMPARE(RunScript(page, u"document.images.length"_s).toInt(), 4);
         QCOMPARE(BrokenImages(page), QStringList());
         QCOMPARE(MisplacedBoxes(page, doc), QString());
+    }
+
+    // The example page shows all of its text in a browser, as the canvas does: no box hides
+    // the end of its text.
+    void examplePageTextFitsItsBoxes()
+    {
+        const QString programFolder = QStringLiteral(VELLUMO_DATA_DIR);
+        PageDocument doc;
+        RunState run;
+        QVERIFY(ReadProjectFile(doc, run, programFolder + u"/Example_Page.k62m"_s, programFolder)
+                    .Accepted);
+        QTemporaryDir site;
+        QVERIFY(WritePublishedFolder(PlanPublish(doc, run, {}, programFolder), site.path())
+                    .Complete());
+        QWebEngineProfile profile;
+        QWebEnginePage page(&profile);
+        QVERIFY(LoadPage(page, site.filePath(u"index.html"_s)));
+        const QJsonObject hidden = HiddenContent(page);
+        QVERIFY2(hidden.isEmpty(),
+                 QJsonDocument(hidden).toJson(QJsonDocument::Compact).constData());
     }
 
     // A page that links its style sheet and puts its pictures under the web server path, with

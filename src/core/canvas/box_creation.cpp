@@ -10,6 +10,8 @@
 #include "canvas/snapping.h"
 #include "canvas/zoom_grid.h"
 
+#include <algorithm>
+
 namespace vellumo {
 namespace {
 
@@ -32,10 +34,10 @@ void PlaceNewBox(const PageDocument& doc, const RunState& run, CanvasModel& mode
     }
     const PageBounds page = PageBoundsOf(doc, run);
     if (box.Rect.Left + box.Rect.Width > page.Width) {
-        SetItemLeft(model, box, page.Width - box.Rect.Width);
+        SetItemLeft(model, box, std::max(page.Width - box.Rect.Width, 0.0));
     }
     if (box.Rect.Top + box.Rect.Height > page.Height) {
-        SetItemTop(model, box, page.Height - box.Rect.Height);
+        SetItemTop(model, box, std::max(page.Height - box.Rect.Height, 0.0));
     }
 }
 

@@ -64,29 +64,33 @@ void TextBoxKey(PageDocument& doc, RunState& run, CanvasModel& model, CanvasKey 
     const double widthBefore = frame.Rect.Width;
     const bool move = IsArrow(key) && modifiers.None();
     const bool resize = IsArrow(key) && modifiers.CtrlOnly();
+    // Only a key that moves or sizes the box touches it: Ctrl+S, F12 and the like on a page
+    // just read must leave a box reaching past the page's edges where the file put it.
+    if (!move && !resize) {
+        return;
+    }
     if (move) {
         MoveByArrow(model, frame, key, step);
-    } else if (resize) {
+    } else {
         ResizeByArrow(model, frame, key, step);
     }
     HoldPositionInsidePage(model, frame, PageBoundsOf(doc, run));
     LabelToHitFramePosition(model, slot);
     PlaceFocusMarker(model, frame);
     StoreTextItemFrom(doc.TextItems[slot], frame, CanvasScale(run));
-    if (move || resize) {
-        if (frame.Rect.Width != widthBefore && doc.TextItems[slot].AutoHeight == 1) {
-            EstimateAutoHeight(doc, run, model);
-        }
-        DrawFocusedTextBoxUnconditionally(doc, run, model);
+    if (frame.Rect.Width != widthBefore && doc.TextItems[slot].AutoHeight == 1) {
+        EstimateAutoHeight(doc, run, model);
     }
+    DrawFocusedTextBoxUnconditionally(doc, run, model);
 }
 
 void ImageBoxKey(PageDocument& doc, RunState& run, CanvasModel& model, CanvasKey key)
 {
-    CanvasPicture& box = model.ImgImage[run.ImgIndex];
-    if (IsArrow(key)) {
-        MoveByArrow(model, box, key, CanvasScale(run));
+    if (!IsArrow(key)) {
+        return;  // as for text boxes: a key that moves nothing changes nothing
     }
+    CanvasPicture& box = model.ImgImage[run.ImgIndex];
+    MoveByArrow(model, box, key, CanvasScale(run));
     HoldPositionInsidePage(model, box, PageBoundsOf(doc, run));
     PlaceFocusMarker(model, box);
     ImageItem& item = doc.ImageItems[run.ImgIndex];

@@ -98,6 +98,15 @@ void SelectWithFocusMarker(CanvasModel& model, CanvasPoint point, RgbColor colou
     BringToFront(model, model.ShpFocus);
 }
 
+void PlaceFocusMarkerOnSelection(const RunState& run, CanvasModel& model)
+{
+    if (run.TextActive == kTrue && IsSlotIndex(run.TxtIndex)) {
+        PlaceFocusMarker(model, model.ImgText[run.TxtIndex]);
+    } else if (run.TextActive != kTrue && IsSlotIndex(run.ImgIndex)) {
+        PlaceFocusMarker(model, model.ImgImage[run.ImgIndex]);
+    }
+}
+
 void RevealBox(CanvasModel& model, const CanvasItem& box)
 {
     if (!box.Parked) {
@@ -134,11 +143,7 @@ void RelayoutCanvas(PageDocument& doc, RunState& run, CanvasModel& model, const 
     ApplyPageSize(doc, run, model);
     RelayoutTextSlots(doc, run, model);
     RelayoutImageSlots(doc, run, model, probe, pictures);
-    if (run.TextActive == kTrue && IsSlotIndex(run.TxtIndex)) {
-        PlaceFocusMarker(model, model.ImgText[run.TxtIndex]);
-    } else if (run.TextActive != kTrue && IsSlotIndex(run.ImgIndex)) {
-        PlaceFocusMarker(model, model.ImgImage[run.ImgIndex]);
-    }
+    PlaceFocusMarkerOnSelection(run, model);
     model.ForcedRedraw = true;
     DrawFocusedTextBox(doc, run, model);
 }

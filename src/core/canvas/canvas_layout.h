@@ -23,6 +23,9 @@ void SelectWithFocusMarker(CanvasModel& model, const CanvasPicture& box);
 // The same on a point, in the colour of the kind of box selected there.
 void SelectWithFocusMarker(CanvasModel& model, CanvasPoint point, RgbColor colour);
 
+// The marker on the selection: text slot TxtIndex when TextActive, else image slot ImgIndex.
+void PlaceFocusMarkerOnSelection(const RunState& run, CanvasModel& model);
+
 // Asks the view to scroll the box into sight, unless it is parked.
 void RevealBox(CanvasModel& model, const CanvasItem& box);
 

@@ -36,13 +36,6 @@ void RebuildImageSlot(const PageDocument& doc, const RunState& run, CanvasModel&
     LoadPictureOrNone(model, box, RebuildPicturePath(item.ImageFile, programFolder), probe);
 }
 
-// The file a box shows for its ImageFile: an example picture lives in the program folder.
-QString ShownPicturePath(const QString& imageFile, const QString& programFolder)
-{
-    return imageFile.startsWith(kExamplePicturePrefix) ? programFolder + u'/' + imageFile
-                                                       : imageFile;
-}
-
 }  // namespace
 
 QString RebuildLabelText(QStringView content, int listMarkerKind)
@@ -92,8 +85,9 @@ void ShowDocumentOnCanvas(PageDocument& doc, RunState& run, CanvasModel& model,
             ClearPicture(model, box);
             continue;
         }
-        // Reading a picture costs far more than the rest: only a changed file is read again.
-        const QString path = ShownPicturePath(image.ImageFile, programFolder);
+        // The rule of a page just read (a PNG shows nothing). Reading a picture costs far more
+        // than the rest: only a changed file is read again.
+        const QString path = RebuildPicturePath(image.ImageFile, programFolder);
         if (box.PictureFile != path || !box.PictureLoaded) {
             LoadPictureOrNone(model, box, path, probe);
         }

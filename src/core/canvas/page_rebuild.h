@@ -26,8 +26,8 @@ void RebuildPageView(PageDocument& doc, const RunState& run, CanvasModel& model,
 
 // Shows the page document as it is, after an undo or redo put back a whole page: the slots that
 // are never placed are parked, the others placed, styled and labelled from their Content (as
-// Place Text labels them); a picture is read again only when the box shows another file than
-// its ImageFile names; the grid, the margin lines and the focus marker follow the run state.
+// Place Text labels them); each box shows the picture a rebuild after reading would show (none
+// for a PNG), read again only when the box shows another file; the grid, the margin lines and the focus marker follow the run state.
 void ShowDocumentOnCanvas(PageDocument& doc, RunState& run, CanvasModel& model,
                           const QString& programFolder, const PictureProbe& probe);
 

@@ -3,6 +3,7 @@
 #include "canvas/canvas_items.h"
 #include "canvas/canvas_scale.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vellumo {
@@ -74,11 +75,12 @@ void HoldPositionInsidePage(CanvasModel& model, CanvasItem& item, const PageBoun
     if (item.Rect.Top < page.MarginTop) {
         SetItemTop(model, item, page.MarginTop);
     }
+    // A box larger than the page stops at its left or top edge, reaching past the other one.
     if (item.Rect.Left > page.Width - item.Rect.Width) {
-        SetItemLeft(model, item, page.Width - item.Rect.Width);
+        SetItemLeft(model, item, std::max(page.Width - item.Rect.Width, 0.0));
     }
     if (item.Rect.Top > page.Height - item.Rect.Height) {
-        SetItemTop(model, item, page.Height - item.Rect.Height);
+        SetItemTop(model, item, std::max(page.Height - item.Rect.Height, 0.0));
     }
 }
 

@@ -140,9 +140,10 @@ RgbColor PaletteColourAt(int x, int y)
 {
     x = std::clamp(x, 0, kPaletteWidth - 1);
     y = std::clamp(y, 0, kPaletteHeight - 1);
-    // Four degrees of hue per column: red, yellow, green, cyan, blue and magenta lie 15 columns
-    // apart. Lightness runs from 0.97 down to 0.03, full colour (0.5) at the middle.
-    const double hue = 360.0 * x / kPaletteWidth;
+    // Hue runs from red (0 degrees) in the first column to magenta (300) in the last, so the
+    // whole width is used and no column comes back towards red. Lightness runs from 0.97 down
+    // to 0.03, full colour (0.5) at the middle.
+    const double hue = kPaletteLastHue * x / (kPaletteWidth - 1);
     const double lightness = 0.97 - 0.94 * y / (kPaletteHeight - 1);
     return RgbColor{static_cast<std::int16_t>(HslChannel(hue, lightness, 0)),
                     static_cast<std::int16_t>(HslChannel(hue, lightness, 8)),

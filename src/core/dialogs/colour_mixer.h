@@ -54,6 +54,7 @@ QString SwatchToolTip(const RgbColor& colour);
 // the bottom). Points outside the picture are clamped to its edge.
 constexpr int kPaletteWidth = 90;
 constexpr int kPaletteHeight = 280;
+constexpr double kPaletteLastHue = 300;  // magenta, in degrees, in the last column
 RgbColor PaletteColourAt(int x, int y);
 
 // The value of the active slider after one wheel notice: a rotation towards the user (zero or

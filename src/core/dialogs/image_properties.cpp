@@ -124,12 +124,14 @@ void SizeImageBoxToPicture(PageDocument& doc, const RunState& run, CanvasModel& 
     SetItemWidth(model, box, ToCanvas(item.Width, scale));
     SetItemHeight(model, box, ToCanvas(item.Height, scale));
     item.ImageUrl = ImageUrlFor(item.ImageFile, programFolder);
+    // A picture wider or taller than the page stops at the page's left or top edge, so the
+    // box stays where it can be seen and reached, reaching past the other edge.
     const PageBounds page = PageBoundsOf(doc, run);
     if (box.Rect.Left > page.Width - box.Rect.Width) {
-        SetItemLeft(model, box, page.Width - box.Rect.Width);
+        SetItemLeft(model, box, std::max(page.Width - box.Rect.Width, 0.0));
     }
     if (box.Rect.Top > page.Height - box.Rect.Height) {
-        SetItemTop(model, box, page.Height - box.Rect.Height);
+        SetItemTop(model, box, std::max(page.Height - box.Rect.Height, 0.0));
     }
     item.Top = PageValue32(box.Rect.Top, scale);
     item.Left = PageValue16(box.Rect.Left, scale);

@@ -1,10 +1,12 @@
 #include "dialogs/position_entry.h"
 
+#include "canvas/auto_height.h"
 #include "canvas/canvas_items.h"
 #include "canvas/canvas_layout.h"
 #include "canvas/canvas_scale.h"
 #include "canvas/focused_box.h"
 #include "canvas/snapping.h"
+#include "model/page_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +64,35 @@ void CheckTopLeft(const PageDocument& doc, BoxDims& dims, bool& replaced)
         dims.Left = doc.MarginLeft;
         replaced = true;
     }
+}
+
+bool HoldsTextBox(const PageDocument& doc, int slot)
+{
+    return IsSlotIndex(slot) && IsTextBox(doc.TextItems[slot]);
+}
+
+bool HoldsImageBox(const PageDocument& doc, int slot)
+{
+    return IsSlotIndex(slot) && doc.ImageItems[slot].Placed;
+}
+
+bool IsSelectedText(const RunState& run, int slot)
+{
+    return run.TextActive == kTrue && run.TxtIndex == slot;
+}
+
+bool IsSelectedImage(const RunState& run, int slot)
+{
+    return run.TextActive != kTrue && run.ImgIndex == slot;
+}
+
+// The canvas steps below work on the slot under edit: the dialog's slot, as if selected.
+RunState WithTextSlotSelected(const RunState& run, int slot)
+{
+    RunState onSlot = run;
+    onSlot.TxtIndex = static_cast<std::int16_t>(slot);
+    onSlot.TextActive = kTrue;
+    return onSlot;
 }
 
 }  // namespace
@@ -142,23 +173,25 @@ CheckedDims CheckImageBoxPosition(const PageDocument& doc, BoxDims entered)
     BoxDims& dims = checked.Dims;
     CheckTopLeft(doc, dims, checked.Replaced);
     const double pageHeight = doc.PageHeight;
+    // A picture larger than the page stops at its top or left edge rather than going off it.
     if (dims.Top + double{1} * dims.Height > pageHeight) {
-        dims.Top = WholePixels(pageHeight - dims.Height);
+        dims.Top = std::max(WholePixels(pageHeight - dims.Height), 0);
         checked.Replaced = true;
     }
     if (dims.Left + dims.Width > doc.PageWidth) {
-        dims.Left = doc.PageWidth - dims.Width;
+        dims.Left = std::max(doc.PageWidth - dims.Width, 0);
         checked.Replaced = true;
     }
     return checked;
 }
 
-bool ApplyTextDims(PageDocument& doc, const RunState& run, CanvasModel& model, BoxDims entered)
+bool ApplyTextDims(PageDocument& doc, const RunState& run, CanvasModel& model, int slot,
+                   BoxDims entered)
 {
-    if (!IsSlotIndex(run.TxtIndex)) {
+    if (!HoldsTextBox(doc, slot)) {
         return false;
     }
-    TextItem& item = doc.TextItems[run.TxtIndex];
+    TextItem& item = doc.TextItems[slot];
     if (item.AutoHeight != 0) {
         entered.Height = item.Height;
     }
@@ -167,46 +200,77 @@ bool ApplyTextDims(PageDocument& doc, const RunState& run, CanvasModel& model, B
     item.Left = Held16(checked.Dims.Left);
     item.Width = Held16(checked.Dims.Width);
     item.Height = checked.Dims.Height;
-    CanvasHitFrame& frame = model.ImgText[run.TxtIndex];
+    CanvasHitFrame& frame = model.ImgText[slot];
     SetItemRect(model, frame, CanvasRectOf(item, CanvasScale(run)));
-    PlaceFocusMarker(model, frame);
+    if (IsSelectedText(run, slot)) {
+        PlaceFocusMarker(model, frame);
+    } else {
+        LabelToHitFrame(model, slot);
+    }
     return checked.Replaced;
 }
 
-void FinishTextDims(PageDocument& doc, const RunState& run, CanvasModel& model)
+void FinishTextDims(PageDocument& doc, const RunState& run, CanvasModel& model, int slot)
 {
+    if (!HoldsTextBox(doc, slot)) {
+        return;
+    }
     if (doc.SnapSize > 0) {
-        SnapTextBox(doc, run, model);
-        StoreTextBoxGeometry(doc, run, model);
+        const RunState onSlot = WithTextSlotSelected(run, slot);
+        SnapTextBox(doc, onSlot, model);
+        StoreTextBoxGeometry(doc, onSlot, model);
+        PlaceFocusMarkerOnSelection(run, model);
     }
     DrawFocusedTextBoxForced(doc, run, model);
 }
 
-bool ApplyImageDims(PageDocument& doc, const RunState& run, CanvasModel& model, BoxDims entered)
+bool ApplyImageDims(PageDocument& doc, const RunState& run, CanvasModel& model, int slot,
+                    BoxDims entered)
 {
-    if (!IsSlotIndex(run.ImgIndex)) {
+    if (!HoldsImageBox(doc, slot)) {
         return false;
     }
-    ImageItem& item = doc.ImageItems[run.ImgIndex];
+    ImageItem& item = doc.ImageItems[slot];
     entered.Width = item.Width;
     entered.Height = item.Height;
     const CheckedDims checked = CheckImageBoxPosition(doc, entered);
     item.Top = checked.Dims.Top;
     item.Left = Held16(checked.Dims.Left);
-    CanvasPicture& box = model.ImgImage[run.ImgIndex];
+    CanvasPicture& box = model.ImgImage[slot];
     const int scale = CanvasScale(run);
     MoveItem(model, box, ToCanvas(item.Left, scale), ToCanvas(item.Top, scale));
-    PlaceFocusMarker(model, box);
+    if (IsSelectedImage(run, slot)) {
+        PlaceFocusMarker(model, box);
+    }
     return checked.Replaced;
 }
 
-bool FinishImageDims(PageDocument& doc, const RunState& run, CanvasModel& model)
+bool FinishImageDims(PageDocument& doc, const RunState& run, CanvasModel& model, int slot)
 {
-    if (doc.SnapSize <= 0) {
+    if (doc.SnapSize <= 0 || !HoldsImageBox(doc, slot)) {
         return false;
     }
-    SnapImageBox(doc, run, model);
-    StoreImageBoxGeometry(doc, run, model);
+    RunState onSlot = run;
+    onSlot.ImgIndex = static_cast<std::int16_t>(slot);
+    onSlot.TextActive = kFalse;
+    SnapImageBox(doc, onSlot, model);
+    StoreImageBoxGeometry(doc, onSlot, model);
+    PlaceFocusMarkerOnSelection(run, model);
+    return true;
+}
+
+bool SetDimAutoHeight(PageDocument& doc, const RunState& run, CanvasModel& model, int slot,
+                      bool on)
+{
+    if (!HoldsTextBox(doc, slot)) {
+        return false;
+    }
+    TextItem& item = doc.TextItems[slot];
+    item.AutoHeight = on ? 1 : 0;
+    if (on) {
+        item.ScrollOverflow = kFalse;
+        EstimateAutoHeight(doc, WithTextSlotSelected(run, slot), model);
+    }
     return true;
 }
 

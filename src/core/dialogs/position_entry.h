@@ -58,17 +58,29 @@ CheckedDims CheckTextBoxDims(const PageDocument& doc, BoxDims entered);
 // edge moves up or left instead, since its size is its picture's.
 CheckedDims CheckImageBoxPosition(const PageDocument& doc, BoxDims entered);
 
-// Text slot TxtIndex takes the checked values; its hit frame and the focus marker follow.
-// Height is read only when AutoHeight is off (`entered.Height` is ignored otherwise).
-// Returns whether any value was replaced.
-bool ApplyTextDims(PageDocument& doc, const RunState& run, CanvasModel& model, BoxDims entered);
-// After the message: snapping when SnapSize is set, then the focused display, forced.
-void FinishTextDims(PageDocument& doc, const RunState& run, CanvasModel& model);
+// Each position dialog edits the slot that was selected when it opened, whatever is selected
+// when its entries are applied; the selection keeps the focus marker and the focused display.
+// A slot that no longer holds a text box (or an image box) is left alone.
 
-// Image slot ImgIndex takes the checked Top and Left; its box and the focus marker follow.
-bool ApplyImageDims(PageDocument& doc, const RunState& run, CanvasModel& model, BoxDims entered);
-// After the message: snapping when SnapSize is set. Returns whether it snapped (the caller
-// then reloads the image dialog, as after any stored geometry).
-bool FinishImageDims(PageDocument& doc, const RunState& run, CanvasModel& model);
+// Text slot `slot` takes the checked values; its hit frame and label follow, and the focus
+// marker when the slot is the selection. Height is read only when AutoHeight is off
+// (`entered.Height` is ignored otherwise). Returns whether any value was replaced.
+bool ApplyTextDims(PageDocument& doc, const RunState& run, CanvasModel& model, int slot,
+                   BoxDims entered);
+// After the message: snapping of `slot` when SnapSize is set, then the focused display, forced.
+void FinishTextDims(PageDocument& doc, const RunState& run, CanvasModel& model, int slot);
+
+// Image slot `slot` takes the checked Top and Left; its box follows, and the focus marker when
+// the slot is the selection.
+bool ApplyImageDims(PageDocument& doc, const RunState& run, CanvasModel& model, int slot,
+                    BoxDims entered);
+// After the message: snapping of `slot` when SnapSize is set. Returns whether it snapped (the
+// caller then reloads the image dialog, as after any stored geometry).
+bool FinishImageDims(PageDocument& doc, const RunState& run, CanvasModel& model, int slot);
+
+// Auto Height of text slot `slot` turned on or off at once: on, the box's height is estimated
+// from its text and scrolling is turned off. Returns false for a slot that holds no text box.
+bool SetDimAutoHeight(PageDocument& doc, const RunState& run, CanvasModel& model, int slot,
+                      bool on);
 
 }  // namespace vellumo

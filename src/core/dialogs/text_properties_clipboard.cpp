@@ -38,14 +38,15 @@ void FitPastedGeometry(const PageDocument& doc, TextItem& item)
     }
     const double top = item.Top;
     const double height = item.Height;
+    // A box larger than the page stops at its top or left edge rather than going off it.
     if (top + height > static_cast<double>(doc.PageHeight)) {
-        item.Top =
-            RoundedInto<std::int32_t>(static_cast<double>(doc.PageHeight) - height - kPasteEdgeGap);
+        item.Top = RoundedInto<std::int32_t>(
+            std::max(static_cast<double>(doc.PageHeight) - height - kPasteEdgeGap, 0.0));
     }
     const int left = item.Left;
     const int width = item.Width;
     if (left + width > doc.PageWidth) {
-        item.Left = RoundedInto<std::int16_t>(doc.PageWidth - width - kPasteEdgeGap);
+        item.Left = RoundedInto<std::int16_t>(std::max(doc.PageWidth - width - kPasteEdgeGap, 0));
     }
 }
 

@@ -192,7 +192,9 @@ void FrmMDI::PageSaved()
 
 void FrmMDI::SetBoxPreviewCommandEnabled(bool enabled)
 {
-    menus_.TextPreview->setEnabled(enabled);
+    // While a window that waits for a decision holds the menus, a dialog refilled meanwhile
+    // (a position dialog's Auto Height) must not give the command back; unlocking does.
+    menus_.TextPreview->setEnabled(enabled && MainMenusEnabled());
 }
 
 bool FrmMDI::MainMenusEnabled() const

@@ -26,8 +26,11 @@ void ImageDialogEvent(AppContext& app, BoxDialogEvent event);
 void LoadImageDialog(AppContext& app);
 
 // Position and size entry (FrmTextDim, FrmImageDim); they disable the main menus while open.
+// Each edits the slot selected when it opened.
 void OpenTextDim(AppContext& app);
 void OpenImageDim(AppContext& app);
+// Closes a position dialog whose slot no longer holds its box (deleted meanwhile).
+void ClosePositionDialogsOfFreedSlots(AppContext& app);
 
 // The colour mixer (FrmColor). Opening follows the opener protocol for `colourTarget` (1 to 18)
 // and shows the mixer in front; `afterEachChange` is the owner's repaint, run after every

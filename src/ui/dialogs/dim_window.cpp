@@ -41,8 +41,9 @@ int Twips(int pixels)
 
 }  // namespace
 
-DimWindow::DimWindow(AppContext& app, const QString& windowName, const QString& parentName)
-    : ToolWindow(app, windowName, MenuLock::WhileOpen), parentName_(parentName)
+DimWindow::DimWindow(AppContext& app, const QString& windowName, const QString& parentName,
+                     int slot)
+    : ToolWindow(app, windowName, MenuLock::WhileOpen), slot_(slot), parentName_(parentName)
 {
     // Closing by any means discards the entries; there is nothing to minimise it for, and a
     // minimised window would leave the menus locked behind a small bar.

@@ -22,9 +22,15 @@ class DimWindow : public ToolWindow {
     // corner, in front.
     void OpenBesideParent();
 
+    // The slot the window edits: the one selected when it opened, whatever is selected later.
+    int Slot() const { return slot_; }
+    // Whether that slot still holds the window's kind of box; a deleted box has nothing left to
+    // edit, and the window closes (ClosePositionDialogsOfFreedSlots).
+    virtual bool SlotHeld() = 0;
+
   protected:
     // `parentName` is the property dialog that opened the window ("FrmText", "FrmImage").
-    DimWindow(AppContext& app, const QString& windowName, const QString& parentName);
+    DimWindow(AppContext& app, const QString& windowName, const QString& parentName, int slot);
 
     // A labelled entry field in row `row` of the window.
     QLineEdit* AddField(const QString& name, const QString& label, int row);
@@ -44,6 +50,7 @@ class DimWindow : public ToolWindow {
     void OnClosed() override;
 
   private:
+    int slot_;
     QString parentName_;
     QList<QLineEdit*> fields_;
     QLabel* note_ = nullptr;

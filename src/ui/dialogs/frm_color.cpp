@@ -8,6 +8,7 @@
 #include "dialogs/frm_color_sample.h"
 #include "dialogs/frm_color_values.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -33,8 +34,7 @@ FrmColor::FrmColor(AppContext& app)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     BuildControls();
-    // Moves over the bare window hide the palette's preview.
-    setMouseTracking(true);
+    TrackBareParts();
     for (int i = 0; i < 4; ++i) {
         FillSample(*shpSwatches_[i], Swatch(i));
     }
@@ -136,6 +136,26 @@ bool FrmColor::IsActiveMixer() const
 void FrmColor::wheelEvent(QWheelEvent* event)
 {
     TakeWheel(*event);
+}
+
+// Moves over the bare window hide the palette's preview, and so do moves over its bare parts:
+// the panels that hold the sliders, the user palette and the buttons, with their gaps, frames
+// and labels. Those pass the moves they are given on to the window; the controls (palette,
+// sample, sliders, buttons, swatches) keep theirs.
+void FrmColor::TrackBareParts()
+{
+    setMouseTracking(true);
+    const auto isControl = [this](QWidget* widget) {
+        return qobject_cast<QAbstractButton*>(widget) != nullptr ||
+               qobject_cast<QAbstractSlider*>(widget) != nullptr || widget == palette_ ||
+               widget == picColor_ || widget == picPreview_ ||
+               std::find(imgSwatches_.cbegin(), imgSwatches_.cend(), widget) != imgSwatches_.cend();
+    };
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (!isControl(child)) {
+            child->setMouseTracking(true);
+        }
+    }
 }
 
 // The pointer over the bare window, off the palette: the preview goes.

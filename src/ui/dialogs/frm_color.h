@@ -67,6 +67,7 @@ class FrmColor : public ToolWindow {
 
   private:
     void BuildControls();
+    void TrackBareParts();
     QWidget* BuildSliders();
     QWidget* BuildUserPalette();
     QWidget* BuildButtons();

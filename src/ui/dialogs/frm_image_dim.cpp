@@ -9,9 +9,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace vellumo {
 
-FrmImageDim::FrmImageDim(AppContext& app) : DimWindow(app, u"FrmImageDim"_s, u"FrmImage"_s)
+FrmImageDim::FrmImageDim(AppContext& app)
+    : DimWindow(app, u"FrmImageDim"_s, u"FrmImage"_s, app.Run.ImgIndex)
 {
-    const ImageItem& item = app.Doc.ImageItems[app.Run.ImgIndex];
+    const ImageItem& item = app.Doc.ImageItems[Slot()];
     setWindowTitle(ImageDimCaption(item.Name));
     txtImageTop_ = AddField(u"TxtImageTop"_s, u"Top"_s, 0);
     txtImageLeft_ = AddField(u"TxtImageLeft"_s, u"Left"_s, 1);
@@ -20,17 +21,26 @@ FrmImageDim::FrmImageDim(AppContext& app) : DimWindow(app, u"FrmImageDim"_s, u"F
     txtImageLeft_->setText(QString::number(item.Left));
 }
 
+bool FrmImageDim::SlotHeld()
+{
+    return IsSlotIndex(Slot()) && App().Doc.ImageItems[Slot()].Placed;
+}
+
 void FrmImageDim::Apply()
 {
     AppContext& app = App();
+    if (!SlotHeld()) {
+        CloseWindow();
+        return;
+    }
     const BoxDims entered{EntryOf(*txtImageTop_), EntryOf(*txtImageLeft_), 0, 0};
-    const bool replaced = ApplyImageDims(app.Doc, app.Run, app.Canvas, entered);
+    const bool replaced = ApplyImageDims(app.Doc, app.Run, app.Canvas, Slot(), entered);
     LoadImageDialog(app);
     RefreshCanvas(app);
     if (replaced) {
         ShowUnacceptableEntry();
     }
-    if (FinishImageDims(app.Doc, app.Run, app.Canvas)) {
+    if (FinishImageDims(app.Doc, app.Run, app.Canvas, Slot())) {
         LoadImageDialog(app);  // the snapped position was stored
         RefreshCanvas(app);
     }

@@ -1,5 +1,6 @@
-// FrmImageDim: an image box's top and left typed in page pixels, for image slot ImgIndex. Its
-// size is its picture's, so a box reaching beyond the page moves up or left instead.
+// FrmImageDim: an image box's top and left typed in page pixels, for the image slot selected
+// when it opened. Its size is its picture's, so a box reaching beyond the page moves up or left
+// instead.
 #pragma once
 
 #include "dialogs/dim_window.h"
@@ -11,6 +12,8 @@ class FrmImageDim : public DimWindow {
 
   public:
     explicit FrmImageDim(AppContext& app);
+
+    bool SlotHeld() override;
 
   protected:
     void Apply() override;

@@ -87,16 +87,29 @@ void PlaceImageDialog(AppContext& app)
     window->EnableDelete(!ImageBoxLocked(app));
 }
 
-template <class Window> void OpenDimWindow(AppContext& app)
+// One position dialog of each kind: the open one comes to the front when it edits the slot now
+// selected; one left open for another box is closed (its entries dropped), so that the dialog
+// in front always names the box it edits.
+template <class Window> void OpenDimWindow(AppContext& app, int slot)
 {
     if (auto* open = FindToolWindow<Window>(app)) {
-        BringToFront(*open);
-        return;
+        if (open->Slot() == slot) {
+            BringToFront(*open);
+            return;
+        }
+        open->CloseWindow();
     }
     if (app.MainWindow == nullptr) {
         return;
     }
     (new Window(app))->OpenBesideParent();
+}
+
+template <class Window> void CloseDimWindowOfFreedSlot(AppContext& app)
+{
+    if (auto* open = FindToolWindow<Window>(app); open != nullptr && !open->SlotHeld()) {
+        open->CloseWindow();
+    }
 }
 
 }  // namespace
@@ -157,6 +170,7 @@ void ImageDialogEvent(AppContext& app, BoxDialogEvent event)
         ForgetLastImageFile();
         break;
     case BoxDialogEvent::CloseImageDialog:
+        ClosePositionDialogsOfFreedSlots(app);
         CloseToolWindow<FrmImage>(app);
         break;
     case BoxDialogEvent::NamingClosed:
@@ -177,15 +191,21 @@ void ImageDialogEvent(AppContext& app, BoxDialogEvent event)
 void OpenTextDim(AppContext& app)
 {
     if (IsSlotIndex(app.Run.TxtIndex) && IsTextBox(app.Doc.TextItems[app.Run.TxtIndex])) {
-        OpenDimWindow<FrmTextDim>(app);
+        OpenDimWindow<FrmTextDim>(app, app.Run.TxtIndex);
     }
 }
 
 void OpenImageDim(AppContext& app)
 {
     if (IsImageBox(app)) {
-        OpenDimWindow<FrmImageDim>(app);
+        OpenDimWindow<FrmImageDim>(app, app.Run.ImgIndex);
     }
+}
+
+void ClosePositionDialogsOfFreedSlots(AppContext& app)
+{
+    CloseDimWindowOfFreedSlot<FrmTextDim>(app);
+    CloseDimWindowOfFreedSlot<FrmImageDim>(app);
 }
 
 }  // namespace vellumo

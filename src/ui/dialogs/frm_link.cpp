@@ -149,10 +149,15 @@ FrmLink::StateControls& FrmLink::ControlsOf(LinkStateKind kind)
 }
 
 // The colour stays stored while the state is transparent, so clearing the box brings it back.
+// Ticking hides the swatch and its marker; clearing shows the swatch alone, unmarked.
 void FrmLink::SetTransparent(LinkStateKind kind, bool transparent)
 {
     LinkStateOf(App().Doc.LinkStyle, kind).Transparent = transparent ? kTrue : kFalse;
-    ControlsOf(kind).Back->setVisible(!transparent);
+    ColourSwatch& back = *ControlsOf(kind).Back;
+    if (transparent) {
+        back.SetMarked(false);
+    }
+    back.setVisible(!transparent);
 }
 
 void FrmLink::PaintForm3()

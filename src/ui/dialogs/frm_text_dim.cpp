@@ -1,8 +1,8 @@
 #include "dialogs/frm_text_dim.h"
 
-#include "canvas/auto_height.h"
 #include "common/app_context.h"
 #include "dialogs/dialog_links.h"
+#include "model/page_rules.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -12,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace vellumo {
 
 FrmTextDim::FrmTextDim(AppContext& app)
-    : DimWindow(app, u"FrmTextDim"_s, u"FrmText"_s), slot_(app.Run.TxtIndex)
+    : DimWindow(app, u"FrmTextDim"_s, u"FrmText"_s, app.Run.TxtIndex)
 {
     setWindowTitle(TextDimCaption(Item().Name));
     txtTop_ = AddField(u"TxtTop"_s, u"Top"_s, 0);
@@ -28,9 +28,14 @@ FrmTextDim::FrmTextDim(AppContext& app)
     connect(checkAuto_, &QCheckBox::toggled, this, &FrmTextDim::ToggleAutoHeight);
 }
 
-TextItem& FrmTextDim::Item()
+const TextItem& FrmTextDim::Item()
 {
-    return App().Doc.TextItems[slot_];
+    return App().Doc.TextItems[Slot()];
+}
+
+bool FrmTextDim::SlotHeld()
+{
+    return IsSlotIndex(Slot()) && IsTextBox(Item());
 }
 
 void FrmTextDim::FillTextDims()
@@ -52,16 +57,11 @@ void FrmTextDim::FillTextDims()
 void FrmTextDim::ToggleAutoHeight(bool on)
 {
     AppContext& app = App();
-    TextItem& item = Item();
-    item.AutoHeight = on ? 1 : 0;
-    txtHeight_->setEnabled(!on);
-    if (on) {
-        txtHeight_->setText(u"auto"_s);
-        item.ScrollOverflow = kFalse;
-        EstimateAutoHeight(app.Doc, app.Run, app.Canvas);
-    } else {
-        txtHeight_->setText(QString::number(item.Height));
+    if (!SetDimAutoHeight(app.Doc, app.Run, app.Canvas, Slot(), on)) {
+        return;
     }
+    txtHeight_->setEnabled(!on);
+    txtHeight_->setText(on ? u"auto"_s : QString::number(Item().Height));
     // The text dialog shows the scroll option disabled while the height follows the text.
     LoadTextDialog(app);
     RefreshCanvas(app);
@@ -70,15 +70,19 @@ void FrmTextDim::ToggleAutoHeight(bool on)
 void FrmTextDim::Apply()
 {
     AppContext& app = App();
+    if (!SlotHeld()) {
+        CloseWindow();
+        return;
+    }
     const BoxDims entered{EntryOf(*txtTop_), EntryOf(*txtLeft_), EntryOf(*txtWidth_),
                           EntryOf(*txtHeight_)};
-    const bool replaced = ApplyTextDims(app.Doc, app.Run, app.Canvas, entered);
+    const bool replaced = ApplyTextDims(app.Doc, app.Run, app.Canvas, Slot(), entered);
     LoadTextDialog(app);
     RefreshCanvas(app);
     if (replaced) {
         ShowUnacceptableEntry();
     }
-    FinishTextDims(app.Doc, app.Run, app.Canvas);
+    FinishTextDims(app.Doc, app.Run, app.Canvas, Slot());
     if (app.Doc.SnapSize > 0) {
         LoadTextDialog(app);  // the snapped geometry was stored
     }

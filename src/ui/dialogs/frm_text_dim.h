@@ -1,5 +1,5 @@
 // FrmTextDim: a text box's top, left, width and height typed in page pixels, and its Auto
-// Height, for text slot TxtIndex.
+// Height, for the text slot selected when it opened.
 #pragma once
 
 #include "dialogs/dim_window.h"
@@ -14,15 +14,16 @@ class FrmTextDim : public DimWindow {
   public:
     explicit FrmTextDim(AppContext& app);
 
+    bool SlotHeld() override;
+
   protected:
     void Apply() override;
 
   private:
     void FillTextDims();
     void ToggleAutoHeight(bool on);
-    TextItem& Item();
+    const TextItem& Item();
 
-    int slot_;
     QLineEdit* txtTop_ = nullptr;
     QLineEdit* txtLeft_ = nullptr;
     QLineEdit* txtWidth_ = nullptr;

@@ -52,6 +52,10 @@ void TextDialogEvent(AppContext& app, BoxDialogEvent event)
         LoadTextDialog(app);
         return;
     }
+    if (event == BoxDialogEvent::CloseTextDialog) {
+        // After a deletion: a position dialog of the deleted box has nothing left to edit.
+        ClosePositionDialogsOfFreedSlots(app);
+    }
     FrmText* dialog = FindToolWindow<FrmText>(app);
     if (dialog == nullptr) {
         return;

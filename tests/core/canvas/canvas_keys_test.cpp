@@ -199,6 +199,39 @@ TEST_F(Keys, ImageArrowsMoveWithAnyModifierButOnlyWhileImageSlot0IsPlaced)
     EXPECT_EQ(doc.ImageItems[3].Left, 101);
 }
 
+// A page just read keeps its boxes where the file put them, even past the page's edges: keys
+// that move nothing (Ctrl+S, F12, F9, a letter) change nothing. A nudge holds the box inside
+// the page, but never before its left or top edge.
+TEST_F(Keys, KeysThatMoveNothingLeaveABoxPastThePageEdges)
+{
+    doc.PageWidth = 418;
+    AddImageBox(0, 30, 142, 445, 60);
+    AddTextBox(0, 900, 300, 700, 200);
+    const struct {
+        CanvasKey Key;
+        KeyModifiers Modifiers;
+    } idle[] = {{CanvasKey::S, kCtrl}, {CanvasKey::F12, kNone}, {CanvasKey::F9, kNone},
+                {CanvasKey::S, kNone}, {CanvasKey::S, kShift}};
+    for (const Flag textActive : {kFalse, kTrue}) {
+        run.TextActive = textActive;
+        for (const auto& k : idle) {
+            Press(k.Key, k.Modifiers);
+        }
+        EXPECT_EQ(doc.ImageItems[0].Left, 142);
+        EXPECT_EQ(doc.ImageItems[0].Top, 30);
+        EXPECT_EQ(doc.TextItems[0].Left, 300);
+        EXPECT_EQ(doc.TextItems[0].Top, 900);
+        EXPECT_EQ(doc.TextItems[0].Width, 700);
+    }
+    run.TextActive = kFalse;
+    Press(CanvasKey::Right);
+    EXPECT_EQ(doc.ImageItems[0].Left, 0);
+    run.TextActive = kTrue;
+    Press(CanvasKey::Down);
+    EXPECT_EQ(doc.TextItems[0].Left, 0);
+    EXPECT_EQ(doc.TextItems[0].Top, 800);
+}
+
 TEST_F(Keys, CommonKeysArePassedOnAndF9TogglesTheGrid)
 {
     doc.GridSize = 50;

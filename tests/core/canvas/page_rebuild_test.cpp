@@ -92,6 +92,8 @@ TEST_F(Rebuild, KeepsAStoryAlreadyTakenFromItsFileForm)
     EXPECT_EQ(model.LblText[0].Text, u"\r\n\r\nSay \"hi\""_s);
 }
 
+// The same rule after reading a page and after an undo or redo put one back: a PNG is never
+// shown, an example picture comes from the program folder.
 TEST_F(Rebuild, PicturesComeFromTheProgramFolderTheFileOrNowhere)
 {
     const struct {
@@ -107,26 +109,38 @@ TEST_F(Rebuild, PicturesComeFromTheProgramFolderTheFileOrNowhere)
         {u"/pics/missing.gif"_s, false, {}},
         {{}, false, {}},
     };
-    int slot = 0;
-    for (const auto& c : cases) {
-        SetImage(slot, 50 * slot + 1, c.ImageFile);
-        if (c.Readable) {
-            readable.insert(c.Shown.isEmpty() ? c.ImageFile : c.Shown);
+    const struct {
+        const char* Name;
+        void (*Show)(PageDocument&, RunState&, CanvasModel&, const QString&, const PictureProbe&);
+    } shows[] = {
+        {"read", [](PageDocument& d, RunState& r, CanvasModel& m, const QString& folder,
+                    const PictureProbe& probe) { RebuildPageView(d, r, m, folder, probe); }},
+        {"undo", ShowDocumentOnCanvas},
+    };
+    for (const auto& show : shows) {
+        SCOPED_TRACE(show.Name);
+        probed.clear();
+        int slot = 0;
+        for (const auto& c : cases) {
+            SetImage(slot, 50 * slot + 1, c.ImageFile);
+            if (c.Readable) {
+                readable.insert(c.Shown.isEmpty() ? c.ImageFile : c.Shown);
+            }
+            model.ImgImage[slot].PictureFile = u"/stale.gif"_s;
+            model.ImgImage[slot].PictureLoaded = true;
+            ++slot;
         }
-        model.ImgImage[slot].PictureFile = u"/stale.gif"_s;
-        model.ImgImage[slot].PictureLoaded = true;
-        ++slot;
+        show.Show(doc, run, model, u"/program"_s, Probe());
+        slot = 0;
+        for (const auto& c : cases) {
+            const CanvasPicture& box = model.ImgImage[slot];
+            EXPECT_EQ(box.PictureFile, c.Shown) << c.ImageFile.toStdString();
+            EXPECT_EQ(box.PictureLoaded, !c.Shown.isEmpty()) << c.ImageFile.toStdString();
+            EXPECT_EQ(box.Rect, PixelRect(10, 50 * slot + 1, 40, 30));
+            ++slot;
+        }
+        EXPECT_FALSE(probed.contains(u"/pics/photo.png"_s));
     }
-    RebuildPageView(doc, run, model, u"/program"_s, Probe());
-    slot = 0;
-    for (const auto& c : cases) {
-        const CanvasPicture& box = model.ImgImage[slot];
-        EXPECT_EQ(box.PictureFile, c.Shown) << c.ImageFile.toStdString();
-        EXPECT_EQ(box.PictureLoaded, !c.Shown.isEmpty()) << c.ImageFile.toStdString();
-        EXPECT_EQ(box.Rect, PixelRect(10, 50 * slot + 1, 40, 30));
-        ++slot;
-    }
-    EXPECT_FALSE(probed.contains(u"/pics/photo.png"_s));
 }
 
 TEST_F(Rebuild, AnUnreadableFirstPictureDoesNotStopTheRest)

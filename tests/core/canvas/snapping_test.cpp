@@ -110,8 +110,11 @@ TEST_F(CanvasPage, PositionStepsLeaveTheSizeAlone)
     CanvasItem& frame = model.ImgText[0];
     frame.Rect = {-100, -100, 800 * 15, 50 * 15};
     HoldPositionInsidePage(model, frame, PageBoundsOf(doc, run));
-    // Too wide for the page: the last step puts its right edge on the page's edge.
-    EXPECT_EQ(frame.Rect, (TwipRect{-100 * 15, 0, 800 * 15, 50 * 15}));
+    // Too wide for the page: held at the page's left edge, reaching past the right one.
+    EXPECT_EQ(frame.Rect, (TwipRect{0, 0, 800 * 15, 50 * 15}));
+    frame.Rect = {100 * 15, 100 * 15, 50 * 15, 1200 * 15};
+    HoldPositionInsidePage(model, frame, PageBoundsOf(doc, run));
+    EXPECT_EQ(frame.Rect, (TwipRect{100 * 15, 0, 50 * 15, 1200 * 15}));
 }
 
 TEST_F(CanvasPage, BoundsSkipASizeTheCanvasRefuses)

@@ -108,15 +108,16 @@ TEST(ColourMixerLabels, SwatchToolTipSpacing)
 
 TEST(ColourMixerPalette, HueAcrossLightnessDown)
 {
-    // The middle row is full colour: red, yellow, green, cyan, blue, magenta 15 columns apart.
+    // The middle row is full colour: red in the first column, yellow, green, cyan and blue
+    // about 18 columns apart, magenta in the last.
     const int middle = kPaletteHeight / 2;
     struct Hue {
         int X;
         bool Red, Green, Blue;  // which channels are high
     };
     for (const Hue& h :
-         {Hue{0, true, false, false}, Hue{15, true, true, false}, Hue{30, false, true, false},
-          Hue{45, false, true, true}, Hue{60, false, false, true}, Hue{75, true, false, true}}) {
+         {Hue{0, true, false, false}, Hue{18, true, true, false}, Hue{36, false, true, false},
+          Hue{53, false, true, true}, Hue{71, false, false, true}, Hue{89, true, false, true}}) {
         SCOPED_TRACE(h.X);
         const RgbColor c = PaletteColourAt(h.X, middle);
         EXPECT_EQ(c.Red > 240, h.Red);
@@ -125,6 +126,16 @@ TEST(ColourMixerPalette, HueAcrossLightnessDown)
         EXPECT_EQ(c.Red < 15, !h.Red);
         EXPECT_EQ(c.Green < 15, !h.Green);
         EXPECT_EQ(c.Blue < 15, !h.Blue);
+    }
+    // Between blue and magenta the hue only moves on: blue stays full while red grows, and
+    // nothing turns back towards red.
+    int previousRed = -1;
+    for (int x = 71; x < kPaletteWidth; ++x) {
+        const RgbColor c = PaletteColourAt(x, middle);
+        EXPECT_GT(c.Blue, 240) << x;
+        EXPECT_LT(c.Green, 15) << x;
+        EXPECT_GE(c.Red, previousRed) << x;
+        previousRed = c.Red;
     }
     for (int x = 0; x < kPaletteWidth; ++x) {
         const RgbColor top = PaletteColourAt(x, 0);

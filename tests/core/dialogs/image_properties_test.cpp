@@ -164,9 +164,16 @@ TEST_F(ChosenPicture, BoxThatNoLongerFitsMovesLeftAndUp)
     EXPECT_EQ(item.Top, 800);
     EXPECT_EQ(model.ImgImage[3].Rect, PixelRect(800, 400, 300, 200));
 
-    // Wider than the page: its left edge goes before the page's.
+    // Wider or taller than the page: held at the page's left or top edge, reaching past the
+    // other one, so the box stays in sight.
     SizeImageBoxToPicture(doc, run, model, {900, 200}, QString());
-    EXPECT_EQ(item.Left, -200);
+    EXPECT_EQ(item.Left, 0);
+    EXPECT_EQ(item.Top, 800);
+    SizeImageBoxToPicture(doc, run, model, {32767, 1200}, QString());
+    EXPECT_EQ(item.Left, 0);
+    EXPECT_EQ(item.Top, 0);
+    EXPECT_EQ(item.Width, 32767);
+    EXPECT_EQ(model.ImgImage[3].Rect, PixelRect(0, 0, 32767, 1200));
 }
 
 }  // namespace

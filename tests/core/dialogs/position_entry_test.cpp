@@ -2,6 +2,7 @@
 
 #include "../canvas/canvas_test_page.h"
 #include "canvas/canvas_items.h"
+#include "canvas/canvas_layout.h"
 
 using namespace vellumo;
 using namespace Qt::Literals::StringLiterals;
@@ -117,7 +118,9 @@ TEST(DimChecks, ImageBoxesMoveUpAndLeftInstead)
         {"within the page", 0, 0, {40, 60, 150, 150}, {40, 60, 150, 150}, false},
         {"bottom beyond the page", 0, 0, {900, 10, 150, 150}, {850, 10, 150, 150}, true},
         {"right beyond the page", 0, 0, {10, 600, 300, 50}, {10, 400, 300, 50}, true},
-        {"taller than the page", 0, 0, {10, 10, 50, 1200}, {-200, 10, 50, 1200}, true},
+        // Larger than the page: held at its top or left edge, never before it.
+        {"taller than the page", 0, 0, {10, 10, 50, 1200}, {0, 10, 50, 1200}, true},
+        {"wider than the page", 0, 0, {10, 10, 900, 50}, {10, 0, 900, 50}, true},
         {"left margin", 0, 17, {10, 5, 50, 50}, {10, 17, 50, 50}, true},
         {"empty fields", 20, 0, {out, out, 50, 50}, {20, 0, 50, 50}, true},
     };
@@ -151,6 +154,7 @@ struct DimApply : CanvasPage {
 
 TEST_F(DimApply, SnappingComesAfterTheChecks)
 {
+    run.TextActive = kTrue;
     const struct {
         std::int16_t TopLeftOnly;
         BoxDims Expected;
@@ -161,9 +165,9 @@ TEST_F(DimApply, SnappingComesAfterTheChecks)
     doc.SnapSize = 10;
     for (const auto& c : cases) {
         doc.SnapTopLeftOnly = c.TopLeftOnly;
-        EXPECT_FALSE(ApplyTextDims(doc, run, model, {14, 25, 101, 99}));
+        EXPECT_FALSE(ApplyTextDims(doc, run, model, 0, {14, 25, 101, 99}));
         EXPECT_EQ(Stored(doc.TextItems[0]), (BoxDims{14, 25, 101, 99}));
-        FinishTextDims(doc, run, model);
+        FinishTextDims(doc, run, model, 0);
         const BoxDims& e = c.Expected;
         EXPECT_EQ(Stored(doc.TextItems[0]), e);
         EXPECT_EQ(model.ImgText[0].Rect, PixelRect(e.Top, e.Left, e.Width, e.Height));
@@ -174,10 +178,10 @@ TEST_F(DimApply, SnappingComesAfterTheChecks)
 TEST_F(DimApply, TextBoxTakesTheCheckedValuesOnTheCanvas)
 {
     SetZoom(1.5F);
-    EXPECT_TRUE(ApplyTextDims(doc, run, model, {900, 20, 300, 150}));
+    EXPECT_TRUE(ApplyTextDims(doc, run, model, 0, {900, 20, 300, 150}));
     EXPECT_EQ(Stored(doc.TextItems[0]), (BoxDims{900, 20, 300, 100}));
     EXPECT_EQ(model.ImgText[0].Rect, PixelRect(900, 20, 300, 100));
-    FinishTextDims(doc, run, model);
+    FinishTextDims(doc, run, model, 0);
     EXPECT_EQ(model.LastFocusedText, 0);
     EXPECT_FALSE(model.ShpBorder.Parked);
 }
@@ -185,26 +189,81 @@ TEST_F(DimApply, TextBoxTakesTheCheckedValuesOnTheCanvas)
 TEST_F(DimApply, AutoHeightKeepsTheStoredHeight)
 {
     doc.TextItems[0].AutoHeight = 1;
-    EXPECT_FALSE(ApplyTextDims(doc, run, model, {50, 70, 120, kUnreadableEntry}));
+    EXPECT_FALSE(ApplyTextDims(doc, run, model, 0, {50, 70, 120, kUnreadableEntry}));
     EXPECT_EQ(Stored(doc.TextItems[0]), (BoxDims{50, 70, 120, 100}));
 }
 
 TEST_F(DimApply, ImageBoxMovesAndSnaps)
 {
-    EXPECT_TRUE(ApplyImageDims(doc, run, model, {900, 25, 0, 0}));
+    run.TextActive = kFalse;
+    EXPECT_TRUE(ApplyImageDims(doc, run, model, 0, {900, 25, 0, 0}));
     EXPECT_EQ(doc.ImageItems[0].Top, 850);
     EXPECT_EQ(doc.ImageItems[0].Left, 25);
     EXPECT_EQ(model.ImgImage[0].Rect, PixelRect(850, 25, 150, 150));
     EXPECT_EQ(TopLeftOf(model.ShpFocus), TopLeftOf(model.ImgImage[0]));
-    EXPECT_FALSE(FinishImageDims(doc, run, model));
+    EXPECT_FALSE(FinishImageDims(doc, run, model, 0));
 
     doc.SnapSize = 10;
-    EXPECT_FALSE(ApplyImageDims(doc, run, model, {14, 25, 0, 0}));
-    EXPECT_TRUE(FinishImageDims(doc, run, model));
+    EXPECT_FALSE(ApplyImageDims(doc, run, model, 0, {14, 25, 0, 0}));
+    EXPECT_TRUE(FinishImageDims(doc, run, model, 0));
     EXPECT_EQ(doc.ImageItems[0].Top, 10);
     EXPECT_EQ(doc.ImageItems[0].Left, 30);
     EXPECT_EQ(doc.ImageItems[0].Width, 150);
     EXPECT_EQ(model.ImgImage[0].Rect, PixelRect(10, 30, 150, 150));
+}
+
+// A position dialog edits the slot it opened for, even when another box has been chosen from a
+// list since: that box and the selection's focus marker stay as they were.
+TEST_F(DimApply, TheDialogsSlotTakesTheValuesWhateverIsSelected)
+{
+    AddTextBox(1, 400, 300, 100, 50);
+    AddImageBox(1, 600, 400, 150, 150);
+    doc.SnapSize = 10;
+    run.TextActive = kTrue;
+    run.TxtIndex = 1;  // text2 chosen after text1's dialog opened
+    SelectWithFocusMarker(model, model.ImgText[1]);
+
+    EXPECT_FALSE(ApplyTextDims(doc, run, model, 0, {14, 25, 101, 99}));
+    FinishTextDims(doc, run, model, 0);
+    EXPECT_EQ(Stored(doc.TextItems[0]), (BoxDims{10, 30, 100, 100}));
+    EXPECT_EQ(model.ImgText[0].Rect, PixelRect(10, 30, 100, 100));
+    EXPECT_EQ(model.LblText[0].Rect.Left, model.ImgText[0].Rect.Left);
+    EXPECT_EQ(model.LblText[0].Rect.Top, model.ImgText[0].Rect.Top);
+    EXPECT_EQ(Stored(doc.TextItems[1]), (BoxDims{400, 300, 100, 50}));
+    EXPECT_EQ(TopLeftOf(model.ShpFocus), TopLeftOf(model.ImgText[1]));
+    EXPECT_EQ(model.LastFocusedText, 1);
+
+    run.TextActive = kFalse;
+    run.ImgIndex = 1;
+    SelectWithFocusMarker(model, model.ImgImage[1]);
+    EXPECT_FALSE(ApplyImageDims(doc, run, model, 0, {14, 25, 0, 0}));
+    EXPECT_TRUE(FinishImageDims(doc, run, model, 0));
+    EXPECT_EQ(doc.ImageItems[0].Top, 10);
+    EXPECT_EQ(doc.ImageItems[0].Left, 30);
+    EXPECT_EQ(model.ImgImage[0].Rect, PixelRect(10, 30, 150, 150));
+    EXPECT_EQ(doc.ImageItems[1].Top, 600);
+    EXPECT_EQ(TopLeftOf(model.ShpFocus), TopLeftOf(model.ImgImage[1]));
+}
+
+// A box deleted while its position dialog was open stays deleted: nothing is written into its
+// slot, so it can't come back as a placed box with new-page properties.
+TEST_F(DimApply, ADeletedSlotIsLeftAlone)
+{
+    doc.TextItems[0] = TextItem{};
+    doc.ImageItems[0] = ImageItem{};
+    const TextItem freeText = doc.TextItems[0];
+    const ImageItem freeImage = doc.ImageItems[0];
+    EXPECT_FALSE(ApplyTextDims(doc, run, model, 0, {14, 25, 101, 99}));
+    FinishTextDims(doc, run, model, 0);
+    EXPECT_FALSE(SetDimAutoHeight(doc, run, model, 0, true));
+    EXPECT_FALSE(ApplyImageDims(doc, run, model, 0, {900, 25, 0, 0}));
+    EXPECT_FALSE(FinishImageDims(doc, run, model, 0));
+    EXPECT_EQ(Stored(doc.TextItems[0]), Stored(freeText));
+    EXPECT_EQ(doc.TextItems[0].AutoHeight, freeText.AutoHeight);
+    EXPECT_FALSE(doc.TextItems[0].Placed);
+    EXPECT_EQ(doc.ImageItems[0].Top, freeImage.Top);
+    EXPECT_EQ(doc.ImageItems[0].Left, freeImage.Left);
+    EXPECT_FALSE(doc.ImageItems[0].Placed);
 }
 
 }  // namespace

@@ -146,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{520, 50, 200, 80, 600, 520, 50, 200, 80},
                       PlacementCase{10, 600, 110, 80, 1000, 10, 557, 110, 80},
                       PlacementCase{10, 590, 110, 80, 1000, 10, 590, 110, 80},
-                      PlacementCase{980, 0, 0, 0, 1000, 817, 0, 150, 150}));
+                      PlacementCase{980, 0, 0, 0, 1000, 817, 0, 150, 150},
+                      // larger than the page: held at its top or left edge
+                      PlacementCase{10, 100, 900, 80, 1000, 10, 0, 900, 80},
+                      PlacementCase{100, 10, 80, 1200, 1000, 0, 10, 80, 1200}));
 
 TEST_F(PropertyClipboard, NothingIsPastedOntoALockedBoxOrFromAnEmptyClipboard)
 {

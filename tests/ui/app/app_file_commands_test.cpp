@@ -9,6 +9,7 @@
 #include "model/box_commands.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -34,6 +35,53 @@ QString QuestionText(TestProgram& program, const QString& window, const QString&
 {
     QWidget* open = program.ToolWindow(window);
     return open == nullptr ? QString() : open->findChild<QLabel*>(label)->text();
+}
+
+// A page 418 pixels wide whose boxes reach past its edges: an image box 445 pixels wide at left
+// 142 (with a picture of that size), one above and left of the page, a text box wider and
+// taller than the page, and an Auto Height box. Returns the project's path.
+QString WriteOversizePage(const QString& folder)
+{
+    QImage picture(445, 60, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString pictureFile = folder + u"/wide.jpg"_s;
+    Require(picture.save(pictureFile), "the picture could be written");
+    PageDocument doc;
+    RunState run;
+    ResetPage(doc, run);
+    doc.PageWidth = 418;
+    doc.PageHeight = 300;
+    const struct {
+        int Top, Left, Width, Height;
+    } images[] = {{20, 142, 445, 60}, {-15, -30, 100, 50}};
+    for (int i = 0; i < 2; ++i) {
+        ImageItem& image = doc.ImageItems[i];
+        image.Name = u"picture"_s + QString::number(i + 1);
+        image.ImageFile = pictureFile;
+        image.WebFileNameStart = static_cast<std::int16_t>(folder.size() + 2);
+        image.Top = images[i].Top;
+        image.Left = static_cast<std::int16_t>(images[i].Left);
+        image.Width = static_cast<std::int16_t>(images[i].Width);
+        image.Height = images[i].Height;
+    }
+    TextItem& wide = doc.TextItems[0];
+    wide.Name = u"wide"_s;
+    wide.Top = 250;
+    wide.Left = 300;
+    wide.Width = 700;
+    wide.Height = 400;
+    wide.Content = u"<p>Past the edges</p>"_s;
+    TextItem& fitted = doc.TextItems[1];
+    fitted.Name = u"fitted"_s;
+    fitted.Top = 10;
+    fitted.Left = 10;
+    fitted.Width = 80;
+    fitted.Height = 33;
+    fitted.AutoHeight = 1;
+    fitted.Content = QString(300, u'x');
+    const QString path = folder + u"/oversize.vel4"_s;
+    Require(SaveProjectFile(doc, path).Ok(), "the test project could be written");
+    return path;
 }
 
 // A page that has a file of its own: A.vel4, opened through the dialog.
@@ -397,6 +445,48 @@ class FileCommandsTest : public QObject {
         program.Trigger(u"SaveVEL"_s);
         QCOMPARE(Recorded().Dialogs.size(), 1);
         QVERIFY(FileBytes(path).contains("Second save"));
+    }
+
+    // Reading and showing a page changes none of its values: opened from the command line or
+    // with Open and saved under a new name, every file comes back byte for byte.
+    void openThenSaveAsWritesTheSameBytes_data()
+    {
+        QTest::addColumn<QString>("file");  // "example" or "oversize"
+        QTest::addColumn<bool>("commandLine");
+        for (const bool commandLine : {true, false}) {
+            const char* how = commandLine ? "command line" : "Open";
+            QTest::addRow("example page, %s", how) << u"example"_s << commandLine;
+            QTest::addRow("boxes larger than the page, %s", how) << u"oversize"_s << commandLine;
+        }
+    }
+
+    void openThenSaveAsWritesTheSameBytes()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, commandLine);
+        QTemporaryDir folder;
+        const QString path = file == u"example"_s
+                                 ? QStringLiteral(VELLUMO_DATA_DIR) + u"/Example_Page.k62m"_s
+                                 : WriteOversizePage(folder.path());
+        const QByteArray original = FileBytes(path);
+        QVERIFY(!original.isEmpty());
+        std::unique_ptr<TestProgram> program;
+        if (commandLine) {
+            program = std::make_unique<TestProgram>(path);
+        } else {
+            program = std::make_unique<TestProgram>();
+            program->OpenThroughDialog(path);
+        }
+        QVERIFY(Recorded().Messages.isEmpty());
+        // Keys that move nothing on the page (the Ctrl of Ctrl+S, a letter) change nothing.
+        QWidget& page = program->Window().Page();
+        QTest::keyClick(&page, Qt::Key_Control);
+        QTest::keyClick(&page, Qt::Key_A);
+        Settle();
+        const QString copy = folder.filePath(u"copy.vel4"_s);
+        Recorded().DialogAnswers << copy;
+        program->Trigger(u"SaveAs2"_s);
+        QCOMPARE(FileBytes(copy), original);
     }
 
     void aCancelledOpenLeavesANewPageWithoutFile()

@@ -11,6 +11,7 @@
 #include "dialogs/frm_color.h"
 #include "dialogs/frm_color_values.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -254,17 +255,43 @@ class FrmColorTest : public QObject {
         QCOMPARE(t.doc.LinkStyle.Link.TextColor, (RgbColor{}));  // hovering changes nothing
         MouseMove(*mixer, {2, 2});                               // the bare window
         QVERIFY(preview->isHidden());
+        // The gaps between the sliders and between the user palette's buttons are bare too:
+        // the move reaches whatever lies under the pointer there, as the pointer's would.
+        const auto gapBetween = [mixer](const QString& above, const QString& below,
+                                        bool sideBySide) {
+            auto* first = Child<QWidget>(*mixer, above);
+            auto* second = Child<QWidget>(*mixer, below);
+            const QPoint end = first->mapTo(mixer, first->rect().bottomRight());
+            const QPoint start = second->mapTo(mixer, QPoint(0, 0));
+            return sideBySide ? QPoint((end.x() + start.x()) / 2, start.y() + 5)
+                              : QPoint(start.x() + 2, (end.y() + start.y() + 1) / 2);
+        };
+        const QPoint gaps[] = {gapBetween(u"HSRed"_s, u"HSGreen"_s, false),
+                               gapBetween(u"CmdCopySwatch1"_s, u"CmdCopySwatch2"_s, true),
+                               gapBetween(u"CmdCopySwatch3"_s, u"ShpSwatch3"_s, false)};
+        for (const QPoint gap : gaps) {
+            MouseMove(*palette, {45, 60});
+            QVERIFY(preview->isVisible());
+            QWidget* under = mixer->childAt(gap);
+            QVERIFY2(under != nullptr, "a panel lies under the gap");
+            QVERIFY(qobject_cast<QAbstractButton*>(under) == nullptr &&
+                    qobject_cast<QScrollBar*>(under) == nullptr);
+            MouseMove(*under, under->mapFrom(mixer, gap));
+            QVERIFY(preview->isHidden());
+        }
 
-        // Pure green from black: only green changes, so green becomes the active slider.
-        QTest::mousePress(palette, Qt::RightButton, {}, {30, 140});
-        const RgbColor green = PaletteColourAt(30, 140);
-        QCOMPARE(green.Red + green.Blue, 0);
+        // A green just short of pure green, from black: red and green change, blue stays 0,
+        // so green, the last slider that changed, becomes the active one.
+        QTest::mousePress(palette, Qt::RightButton, {}, {35, 140});
+        const RgbColor green = PaletteColourAt(35, 140);
+        QCOMPARE(green.Blue, 0);
+        QVERIFY(green.Red > 0 && green.Green > 0);
         QCOMPARE(Sliders(*mixer), green);
         QCOMPARE(t.doc.LinkStyle.Link.TextColor, green);
         QCOMPARE(mixer->windowTitle(), u"Link Text Color"_s);
         QCOMPARE(mixer->ActiveSlider(), int{kGreenSlider});
-        QTest::mousePress(palette, Qt::LeftButton, {}, {30, 0});
-        QCOMPARE(t.doc.LinkStyle.Link.TextColor, PaletteColourAt(30, 0));
+        QTest::mousePress(palette, Qt::LeftButton, {}, {35, 0});
+        QCOMPARE(t.doc.LinkStyle.Link.TextColor, PaletteColourAt(35, 0));
         QCOMPARE(mixer->ActiveSlider(), int{kBlueSlider});
     }
 

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 
 using namespace vellumo;
 using namespace vellumo::test;
@@ -44,6 +45,16 @@ ImageItem& ImageBoxWithPositionWindow(TestProgram& program)
     QTest::mouseClick(In<QLabel>(program, u"FrmImage"_s, u"ImgImgDim"_s), Qt::LeftButton);
     Settle();
     return item;
+}
+
+// Chooses a box in the open text box list and presses "&Edit".
+void ChooseInList(TestProgram& program, const QString& name)
+{
+    auto* list = In<QListWidget>(program, u"FrmTextClassList"_s, u"LstClass"_s);
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    Require(found.size() == 1, "the box is listed once");
+    list->setCurrentItem(found.front());
+    program.Press(u"FrmTextClassList"_s, u"CmdEdit"_s);
 }
 
 }  // namespace
@@ -166,6 +177,9 @@ class FrmDimTest : public QObject {
         QCOMPARE(height->text(), u"150"_s);
         check->click();
         QCOMPARE(int(item.AutoHeight), 1);
+        // Refilling the text dialog gives no locked command back.
+        QVERIFY(!program.Window().MainMenusEnabled());
+        QVERIFY(!program.Action(u"TextPreview"_s)->isEnabled());
         QCOMPARE(item.ScrollOverflow, kFalse);
         QCOMPARE(height->text(), u"auto"_s);
         QVERIFY(!height->isEnabled());
@@ -191,6 +205,73 @@ class FrmDimTest : public QObject {
         Settle();
         QCOMPARE(In<QLineEdit>(program, u"FrmTextDim"_s, u"TxtHeight"_s)->text(), u"auto"_s);
         QVERIFY(In<QCheckBox>(program, u"FrmTextDim"_s, u"CheckAuto"_s)->isChecked());
+    }
+
+    // Text Box > List, Edit text1, its position window, then Edit text2 in the list: the
+    // window still edits text1, and text2 keeps the selection and its place.
+    void thePositionWindowEditsTheBoxItOpenedFor()
+    {
+        TestProgram program;
+        program.Trigger(u"TextBox2"_s);
+        const int first = program.Run().TxtIndex;
+        program.Trigger(u"TextBox2"_s);
+        const int second = program.Run().TxtIndex;
+        TextItem& text1 = program.Doc().TextItems[first];
+        TextItem& text2 = program.Doc().TextItems[second];
+        const std::int32_t text2Top = text2.Top;
+        const std::int16_t text2Left = text2.Left;
+        program.Trigger(u"List2"_s);
+        ChooseInList(program, u"text1"_s);
+        QCOMPARE(int(program.Run().TxtIndex), first);
+        OpenTextDim(program.App());
+        Settle();
+        ChooseInList(program, u"text2"_s);
+        QCOMPARE(int(program.Run().TxtIndex), second);
+
+        const QStringList entries{u"300"_s, u"250"_s, u"120"_s, u"80"_s};
+        const QStringList fields{u"TxtTop"_s, u"TxtLeft"_s, u"TxtWidth"_s, u"TxtHeight"_s};
+        for (int i = 0; i < fields.size(); ++i) {
+            Type(In<QLineEdit>(program, u"FrmTextDim"_s, fields[i]), entries[i]);
+        }
+        program.Press(u"FrmTextDim"_s, u"CmdApply"_s);
+        QVERIFY(program.ToolWindow(u"FrmTextDim"_s) == nullptr);
+        QCOMPARE(text1.Top, 300);
+        QCOMPARE(int(text1.Left), 250);
+        QCOMPARE(int(text1.Width), 120);
+        QCOMPARE(text1.Height, 80);
+        QCOMPARE(text2.Top, text2Top);
+        QCOMPARE(text2.Left, text2Left);
+        const CanvasModel& canvas = program.App().Canvas;
+        QCOMPARE(canvas.ImgText[first].Rect.Top, 300.0 * 15);
+        QCOMPARE(int(program.Run().TxtIndex), second);
+        QCOMPARE(canvas.ShpFocus.Rect.Left, canvas.ImgText[second].Rect.Left);
+    }
+
+    // Delete in the box's dialog, Yes: the position window of the deleted box closes, and the
+    // box stays deleted.
+    void deletingTheBoxClosesItsPositionWindow()
+    {
+        TestProgram program;
+        program.Trigger(u"TextBox2"_s);
+        const int text = program.Run().TxtIndex;
+        OpenTextDim(program.App());
+        Settle();
+        QVERIFY(program.ToolWindow(u"FrmTextDim"_s) != nullptr);
+        program.Press(u"FrmText"_s, u"CmdDelete"_s);
+        program.Press(u"FrmDeleteBox"_s, u"CmdYes"_s);
+        QVERIFY(program.ToolWindow(u"FrmTextDim"_s) == nullptr);
+        QVERIFY(!program.Doc().TextItems[text].Placed);
+        QVERIFY(program.Window().MainMenusEnabled());
+
+        ImageBoxWithPositionWindow(program);
+        const int image = program.Run().ImgIndex;
+        QVERIFY(program.ToolWindow(u"FrmImageDim"_s) != nullptr);
+        program.Press(u"FrmImage"_s, u"CmdDelete"_s);
+        program.Press(u"FrmImageDelete"_s, u"CmdDelete"_s);
+        QVERIFY(program.ToolWindow(u"FrmImageDim"_s) == nullptr);
+        QVERIFY(!program.Doc().ImageItems[image].Placed);
+        QVERIFY(program.Window().MainMenusEnabled());
+        QVERIFY(!PageHasItems(program.Doc()));
     }
 
     void textClassesHaveNoPositionWindow()

@@ -11,6 +11,7 @@
 #include "dialogs/frm_color.h"
 #include "dialogs/frm_color_values.h"
 #include "dialogs/frm_link.h"
+#include "dialogs/frm_link_swatch.h"
 #include "dialogs/frm_scroll.h"
 #include "dialogs/frm_scroll_picture.h"
 #include "dialogs/page_setup.h"
@@ -212,6 +213,15 @@ class PageDialogsTest : public QObject {
         QCOMPARE(program.Doc().LinkStyle.Hover.Transparent, kFalse);
         QVERIFY(!Find<QWidget>(link, u"PictureHoverBackground"_s)->isHidden());
         QCOMPARE(program.Doc().LinkStyle.Hover.BackColor, back);
+        // A marked background swatch loses its marker with the tick: clearing the tick shows
+        // the swatch again, unmarked.
+        auto* hoverBack = Find<ColourSwatch>(link, u"PictureHoverBackground"_s);
+        Click(hoverBack);
+        QVERIFY(hoverBack->IsMarked());
+        Click(transparent);
+        Click(transparent);
+        QVERIFY(hoverBack->isVisible());
+        QVERIFY(!hoverBack->IsMarked());
 
         Click(Find<QWidget>(link, u"PictureVisitedBackground"_s));
         QCOMPARE(program.Run().ColourTarget, 16);
