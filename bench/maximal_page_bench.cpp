@@ -99,7 +99,8 @@ void BM_RecoveryCopyWindowWait(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_RecoveryCopyWindowWait)->Unit(benchmark::kMillisecond);
+// Each iteration also waits, untimed, for the write: a fixed count keeps the run short.
+BENCHMARK(BM_RecoveryCopyWindowWait)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The whole copy, serialised and written (what the window used to wait for on every copy).
 void BM_RecoveryCopyWholeWrite(benchmark::State& state)
@@ -110,7 +111,7 @@ void BM_RecoveryCopyWholeWrite(benchmark::State& state)
         benchmark::DoNotOptimize(WriteRecoveryCopy(page.Doc(), copy).Ok());
     }
 }
-BENCHMARK(BM_RecoveryCopyWholeWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecoveryCopyWholeWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The end of a user action that moved one box: the step recorded.
 void BM_RecordOneBoxStep(benchmark::State& state)
@@ -121,7 +122,7 @@ void BM_RecordOneBoxStep(benchmark::State& state)
         page.Window().Undo().RecordNow();
     }
 }
-BENCHMARK(BM_RecordOneBoxStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordOneBoxStep)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // Undo and redo in turn of a one-box step, through the Edit entries, with everything that
 // follows them until the window is idle again (canvas, dialogs, painting).
@@ -138,7 +139,7 @@ void BM_UndoRedoOneBoxStep(benchmark::State& state)
         undo = !undo;
     }
 }
-BENCHMARK(BM_UndoRedoOneBoxStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedoOneBoxStep)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
