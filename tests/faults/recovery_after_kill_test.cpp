@@ -166,27 +166,39 @@ TEST(RecoveryAfterKill, TheKilledProgramsPageComesBackAndANormalEndLeavesNoCopy)
     ASSERT_TRUE(ReadProjectFile(copied, run, copyPath, QString()).Accepted);
     EXPECT_EQ(copied.TextItems[0].Name, u"intro"_s);
     EXPECT_TRUE(copied.TextItems[1].Placed);  // the box made before the kill
+    // Opened from the command line, the page's first save asks for a name; so it does again
+    // once recovered.
     EXPECT_EQ(FindRecoveryCopy(dataFolder)->OriginalPath, project);
+    EXPECT_FALSE(FindRecoveryCopy(dataFolder)->SaveEnabled);
+    const QByteArray projectBytes = ReadWholeFile(project).Bytes;
 
     Program again(home);
     ASSERT_TRUE(again.Start({}));
-    // " Recover Page" asks with "&Yes" as its default; the page comes back as shop.vel4's.
+    // " Recover Page" asks with "&Yes" as its default; the page comes back as shop.vel4's, and
+    // its copy stays, as it was, until the page is saved.
     ASSERT_TRUE(WaitFor([&] {
         again.Keys({u"Return"_s});
         return again.Caption().contains(u"shop.vel4"_s);
     }));
-    // Saved, the page is what it was before the kill, byte for byte.
-    again.Keys({u"ctrl+s"_s});
-    ASSERT_TRUE(WaitFor([&] { return ReadWholeFile(project).Bytes == before; }, 10000));
-    EXPECT_FALSE(QFile::exists(copyPath));  // saved with nothing unsaved: no copy
+    EXPECT_EQ(ReadWholeFile(copyPath).Bytes, before);
 
-    // A change (a new image box: its dialog leaves the keys with the page), then a normal end
-    // answering "&No": no copy is left behind.
+    // A change (a new image box: its dialog leaves the keys with the page) is copied over the
+    // recovered page: the page is the one before the kill with the image box added.
     again.Keys({u"ctrl+f"_s});
-    ASSERT_TRUE(WaitFor([&] { return QFile::exists(copyPath); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return ReadWholeFile(copyPath).Bytes != before; }, 10000));
+    QThread::msleep(500);  // the copy is written whole
+    PageDocument recovered;
+    ResetPage(recovered, run);
+    ASSERT_TRUE(ReadProjectFile(recovered, run, copyPath, QString()).Accepted);
+    EXPECT_EQ(recovered.TextItems[0].Name, u"intro"_s);
+    EXPECT_TRUE(recovered.TextItems[1].Placed);
+    EXPECT_TRUE(recovered.ImageItems[0].Placed);
+
+    // A normal end answering "&No": no copy is left behind, and the project file is as it was.
     again.Keys({u"alt+f"_s, u"e"_s, u"alt+n"_s});
     ASSERT_TRUE(again.Ended());
     EXPECT_FALSE(QFile::exists(copyPath));
+    EXPECT_EQ(ReadWholeFile(project).Bytes, projectBytes);
 }
 
 }  // namespace

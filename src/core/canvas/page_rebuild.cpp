@@ -36,6 +36,20 @@ void RebuildImageSlot(const PageDocument& doc, const RunState& run, CanvasModel&
     LoadPictureOrNone(model, box, RebuildPicturePath(item.ImageFile, programFolder), probe);
 }
 
+// Whether the label of text slot `slot` already shows what `doc` holds there: the canvas showed
+// `shown`, where the slot was placed with the same story (shared with `doc` after an undo, so
+// comparing costs nothing for the boxes the step did not touch).
+bool LabelShowsStory(const PageDocument* shown, const TextItem& now, const CanvasLabel& label,
+                     int slot)
+{
+    if (shown == nullptr || label.Text.isNull()) {
+        return false;
+    }
+    const TextItem& before = shown->TextItems[slot];
+    return !IsFreeGeometry(before.Top, before.Left, before.Height, before.Width) &&
+           before.ListState == now.ListState && before.Content == now.Content;
+}
+
 }  // namespace
 
 QString RebuildLabelText(QStringView content, int listMarkerKind)
@@ -62,7 +76,8 @@ void RebuildPageView(PageDocument& doc, const RunState& run, CanvasModel& model,
 }
 
 void ShowDocumentOnCanvas(PageDocument& doc, RunState& run, CanvasModel& model,
-                          const QString& programFolder, const PictureProbe& probe)
+                          const QString& programFolder, const PictureProbe& probe,
+                          const PageDocument* shown)
 {
     ParkItem(model, model.ShpFocus);
     ParkFocusedDisplay(model);
@@ -76,7 +91,9 @@ void ShowDocumentOnCanvas(PageDocument& doc, RunState& run, CanvasModel& model,
             label.Text.clear();
         } else {
             StyleLabel(model, label, text, run.ZoomFactor);
-            label.Text = MarkupToLabelText(text.Content, text.ListState);
+            if (!LabelShowsStory(shown, text, label, i)) {
+                label.Text = MarkupToLabelText(text.Content, text.ListState);
+            }
         }
         const ImageItem& image = doc.ImageItems[i];
         CanvasPicture& box = model.ImgImage[i];

@@ -27,8 +27,12 @@ void RebuildPageView(PageDocument& doc, const RunState& run, CanvasModel& model,
 // Shows the page document as it is, after an undo or redo put back a whole page: the slots that
 // are never placed are parked, the others placed, styled and labelled from their Content (as
 // Place Text labels them); each box shows the picture a rebuild after reading would show (none
-// for a PNG), read again only when the box shows another file; the grid, the margin lines and the focus marker follow the run state.
+// for a PNG), read again only when the box shows another file; the grid, the margin lines and
+// the focus marker follow the run state. `shown` is the page the canvas showed until now, when
+// known: a box whose story is the same there keeps its label text, so that a step that changed
+// one box costs one box's conversion however long the other stories are.
 void ShowDocumentOnCanvas(PageDocument& doc, RunState& run, CanvasModel& model,
-                          const QString& programFolder, const PictureProbe& probe);
+                          const QString& programFolder, const PictureProbe& probe,
+                          const PageDocument* shown = nullptr);
 
 }  // namespace vellumo

@@ -25,7 +25,7 @@ DesktopProgram::~DesktopProgram()
 
 bool DesktopProgram::Start(const QString& commandLine)
 {
-    lock_ = std::make_unique<InstanceLock>();
+    lock_ = std::make_unique<InstanceLock>(app_.PreviewFolder);
     const bool goesOn = StartProgram(app_, lock_->IsFirstInstance(), commandLine);
     if (!goesOn) {
         lock_.reset();  // this instance has ended: the next start is a first instance

@@ -2,6 +2,7 @@
 
 #include "app/command_flow.h"
 #include "app/frm_mdi.h"
+#include "app/recovery_keeper.h"
 #include "app/save_questions.h"
 #include "canvas/box_creation.h"
 #include "canvas/page_rebuild.h"
@@ -204,6 +205,8 @@ bool ReadIntoPage(AppContext& app, const QString& path, const QString& pageFile,
     } else {
         SetSave(app, !pageFile.isEmpty());
     }
+    // The only file a recovery copy of this page may name as its own.
+    MainWindowOf(app).Recovery().SetPageFile(pageFile);
     RebuildPageView(app.Doc, run, app.Canvas, app.ProgramFolder,
                     MainWindowOf(app).Page().PictureLoader());
     LayoutGrid(app.Doc, run, app.Canvas);
@@ -239,11 +242,17 @@ void ReadProject(AppContext& app)
     ReadIntoPage(app, path, examplePage ? QString() : path, examplePage);
 }
 
-bool ReadRecoveredPage(AppContext& app, const QString& copyPath, const QString& pageFile)
+bool ReadRecoveredPage(AppContext& app, const QString& copyPath, const QString& pageFile,
+                       bool saveEnabled)
 {
     ResetPageAndCanvas(app);
     RefreshCanvas(app);
-    return ReadIntoPage(app, copyPath, pageFile, false);
+    if (!ReadIntoPage(app, copyPath, pageFile, false)) {
+        return false;
+    }
+    // A page that had no plain Save (one from the command line) still asks for a name.
+    SetSave(app, saveEnabled && !pageFile.isEmpty());
+    return true;
 }
 
 }  // namespace vellumo

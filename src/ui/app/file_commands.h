@@ -29,9 +29,11 @@ void ClearExamplePageCommand(AppContext& app);
 // a file.
 void ReadProject(AppContext& app);
 
-// Reads the recovery copy at `copyPath` as the page of `pageFile` (its caption and Save state;
-// nothing is written there until the person saves). False when the reader rejected it.
-bool ReadRecoveredPage(AppContext& app, const QString& copyPath, const QString& pageFile);
+// Reads the recovery copy at `copyPath` as the page of `pageFile` (its caption; nothing is
+// written there until the person saves), with "S&ave" as it was when the copy was made. False
+// when the reader rejected it.
+bool ReadRecoveredPage(AppContext& app, const QString& copyPath, const QString& pageFile,
+                       bool saveEnabled);
 // ResetPage with the canvas, grid and margin lines that go with a new page.
 void ResetPageAndCanvas(AppContext& app);
 

@@ -182,7 +182,7 @@ void FrmMDI::SetMainMenusEnabled(bool enabled)
 void FrmMDI::PageReplaced()
 {
     undo_->PageReplaced();
-    recovery_->NothingUnsaved();
+    recovery_->PageReplaced();
 }
 
 void FrmMDI::PageSaved()

@@ -117,13 +117,37 @@ bool PageUndo::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void PageUndo::Start()
+{
+    started_ = true;
+    StartAgain();
+}
+
+void PageUndo::StartAgain()
+{
+    resetPending_ = false;
+    pending_ = false;
+    history_.Reset(app_.Doc);
+    UpdateEntries();
+}
+
+void PageUndo::PageReplaced()
+{
+    history_.Reset(app_.Doc);
+    resetPending_ = true;
+    UpdateEntries();
+}
+
 void PageUndo::WhenIdle()
 {
+    if (!started_) {
+        return;
+    }
     if (resetPending_) {
-        resetPending_ = false;
-        pending_ = false;
-        history_.Reset(app_.Doc);
-        UpdateEntries();
+        // Inside the command's own dialog the new page is not there yet.
+        if (QApplication::activeModalWidget() == nullptr) {
+            StartAgain();
+        }
         return;
     }
     if (pending_ && QGuiApplication::mouseButtons() == Qt::NoButton) {
@@ -135,6 +159,9 @@ void PageUndo::WhenIdle()
 
 void PageUndo::RecordNow()
 {
+    if (!started_ || resetPending_) {
+        return;
+    }
     pending_ = false;
     if (history_.Record(app_.Doc, kind_)) {
         UpdateEntries();
@@ -151,7 +178,8 @@ void PageUndo::UndoStep()
     }
     RecordNow();
     if (history_.CanUndo() && !locked_) {
-        BringInLine(history_.Undo(app_.Doc));
+        const PageDocument shown = app_.Doc;  // shares every story with the page
+        BringInLine(history_.Undo(app_.Doc), shown);
     }
 }
 
@@ -164,7 +192,8 @@ void PageUndo::RedoStep()
     }
     RecordNow();
     if (history_.CanRedo() && !locked_) {
-        BringInLine(history_.Redo(app_.Doc));
+        const PageDocument shown = app_.Doc;
+        BringInLine(history_.Redo(app_.Doc), shown);
     }
 }
 
@@ -190,8 +219,9 @@ void PageUndo::UpdateEntries()
 }
 
 // The page was put back: the box the step changed is selected again, the canvas shows the page
-// as it is now, and the windows that show the page's values show them.
-void PageUndo::BringInLine(StepTarget target)
+// as it is now (only the boxes whose story differs from `shown`, the page it showed, are
+// labelled anew), and the windows that show the page's values show them.
+void PageUndo::BringInLine(StepTarget target, const PageDocument& shown)
 {
     PageDocument& doc = app_.Doc;
     RunState& run = app_.Run;
@@ -205,7 +235,8 @@ void PageUndo::BringInLine(StepTarget target)
     SyncSlotFlags(doc, run);
     auto* view = qobject_cast<PageView*>(app_.View);
     if (view != nullptr) {
-        ShowDocumentOnCanvas(doc, run, app_.Canvas, app_.ProgramFolder, view->PictureLoader());
+        ShowDocumentOnCanvas(doc, run, app_.Canvas, app_.ProgramFolder, view->PictureLoader(),
+                             &shown);
     }
     RefreshCanvas(app_);
     if (view != nullptr) {

@@ -22,8 +22,13 @@ class PageUndo : public QObject {
   public:
     PageUndo(AppContext& app, QAction& undo, QAction& redo, QObject* parent);
 
-    // New, Open, the example page: the history starts again once the command is done.
-    void PageReplaced() { resetPending_ = true; }
+    // Start-up has finished: the history starts from the page as it stands now. Until then
+    // nothing is recorded.
+    void Start();
+    // New, Open, the example page: the old page's steps go at once, and the history starts
+    // again once the command is done (the first idle moment outside a modal dialog, such as
+    // the open dialog of the command).
+    void PageReplaced();
     // The Edit entries are locked with the main menus.
     void SetLocked(bool locked);
 
@@ -42,15 +47,17 @@ class PageUndo : public QObject {
 
   private:
     void WhenIdle();
-    void BringInLine(StepTarget target);
+    void StartAgain();
+    void BringInLine(StepTarget target, const PageDocument& shown);
     void UpdateEntries();
 
     AppContext& app_;
     QAction& undo_;
     QAction& redo_;
     PageHistory history_;
+    bool started_ = false;
     bool pending_ = false;
-    bool resetPending_ = true;
+    bool resetPending_ = false;
     bool locked_ = false;
     ActionKind kind_ = ActionKind::Other;
 };

@@ -3,6 +3,7 @@
 #include "app/file_commands.h"
 #include "app/frm_mdi.h"
 #include "app/frm_save_ind.h"
+#include "app/recovery_keeper.h"
 #include "common/app_context.h"
 #include "common/file_dialogs.h"
 #include "common/write_failure.h"
@@ -48,6 +49,7 @@ SaveOutcome SaveProjectWithOutcome(AppContext& app)
     // Unless a New or an Open during the indicator gave the page another file (or none).
     if (run.CurrentFilePath == path) {
         MainWindowOf(app).SetSaveEnabled(true);
+        MainWindowOf(app).Recovery().SetPageFile(path);
         // Saved under a name of its own, the example page has become the user's page.
         run.ExampleOpen = kFalse;
     }

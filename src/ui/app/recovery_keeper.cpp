@@ -4,13 +4,15 @@
 #include "app/frm_mdi.h"
 #include "app/save_questions.h"
 #include "common/app_context.h"
+#include "common/message_box.h"
 #include "common/tool_windows.h"
 #include "model/page_rules.h"
-#include "project/recovery_file.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QPushButton>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,6 +21,8 @@ namespace {
 
 constexpr int kHeldButtonRetryMs = 300;
 constexpr int kRecoverQuestionTwips = 2000;
+
+const QString kCopyFailedTitle = u"Recovery Copy Not Written"_s;
 
 class FrmRecover : public QuestionWindow {
     Q_OBJECT
@@ -37,22 +41,18 @@ class FrmRecover : public QuestionWindow {
 void AnswerRecovery(AppContext& app, const RecoveryCopy& copy, QuestionAnswer answer)
 {
     if (answer == QuestionAnswer::No) {
-        RemoveRecoveryCopy(app.PreviewFolder);
+        RemoveRecoveryCopy(copy);
         return;
     }
     if (answer != QuestionAnswer::Yes) {
         return;
     }
-    RecoveryKeeper& keeper = MainWindowOf(app).Recovery();
-    // Reading replaces the page, which would remove the copy being read.
-    keeper.SetActive(false);
-    const bool read = ReadRecoveredPage(app, copy.PagePath, copy.OriginalPath);
-    keeper.SetActive(true);
-    if (read) {
+    if (ReadRecoveredPage(app, copy.PagePath, copy.OriginalPath, copy.SaveEnabled)) {
         // The recovered page is unsaved work: its copy stays until it is saved.
+        MainWindowOf(app).Recovery().TakeOver(copy);
         return;
     }
-    SetRecoveryCopyAside(app.PreviewFolder,
+    SetRecoveryCopyAside(copy, app.PreviewFolder,
                          QDateTime::currentDateTime().toString(u"yyyyMMdd-hhmmss"_s));
 }
 
@@ -62,6 +62,19 @@ RecoveryKeeper::RecoveryKeeper(AppContext& app, QObject* parent) : QObject(paren
 {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::WriteNow);
+    worker_.setMaxThreadCount(1);
+}
+
+RecoveryKeeper::~RecoveryKeeper()
+{
+    WaitForFiles();
+}
+
+void RecoveryKeeper::Start()
+{
+    RemoveUnfinishedRecoveryWrites(app_.PreviewFolder);
+    own_ = UnusedRecoveryCopyIn(app_.PreviewFolder);
+    active_ = true;
 }
 
 void RecoveryKeeper::PageChanged()
@@ -82,8 +95,19 @@ void RecoveryKeeper::NothingUnsaved()
     timer_.stop();
     due_ = false;
     if (active_) {
-        RemoveRecoveryCopy(app_.PreviewFolder);
+        OnWorker([copy = own_] { RemoveRecoveryCopy(copy); });
     }
+}
+
+void RecoveryKeeper::PageReplaced()
+{
+    NothingUnsaved();
+    pageFile_.clear();
+}
+
+void RecoveryKeeper::TakeOver(const RecoveryCopy& copy)
+{
+    own_ = copy;
 }
 
 void RecoveryKeeper::WriteNow()
@@ -91,25 +115,67 @@ void RecoveryKeeper::WriteNow()
     if (!active_ || !due_) {
         return;
     }
-    // A drag in progress is written once it has ended.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    // A drag in progress is written once it has ended; a write still running is followed by
+    // this one when it is done.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || writing_) {
         timer_.start(kHeldButtonRetryMs);
         return;
     }
     due_ = false;
     if (!PageHasItems(app_.Doc)) {
-        RemoveRecoveryCopy(app_.PreviewFolder);
+        OnWorker([copy = own_] { RemoveRecoveryCopy(copy); });
         return;
     }
-    // A copy that cannot be written (a full disk) is tried again at the next change; the
-    // person's own file is not touched either way.
-    WriteRecoveryCopy(app_.Doc, app_.Run.CurrentFilePath, app_.PreviewFolder);
+    own_.OriginalPath = pageFile_;
+    own_.SaveEnabled =
+        !pageFile_.isEmpty() && app_.Run.CurrentFilePath == pageFile_ && SaveEnabled(app_);
+    writing_ = true;
+    // The snapshot shares the stories with the page; writing it leaves the page free to change.
+    OnWorker([this, copy = own_, snapshot = app_.Doc] {
+        const QString error = WriteRecoveryCopy(snapshot, copy).Error;
+        QMetaObject::invokeMethod(this, [this, error] { WriteFinished(error); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void RecoveryKeeper::WaitForFiles()
+{
+    worker_.waitForDone();
 }
 
 void RecoveryKeeper::SetDelaysForTests(int quietMs, int longestMs)
 {
     quietMs_ = quietMs;
     longestMs_ = longestMs;
+}
+
+void RecoveryKeeper::OnWorker(std::function<void()> job)
+{
+    worker_.start(std::move(job));
+}
+
+void RecoveryKeeper::WriteFinished(const QString& error)
+{
+    writing_ = false;
+    // A copy that cannot be written is tried again at the next change; the person's own file
+    // is not touched either way.
+    if (!error.isEmpty()) {
+        ReportFailure(error);
+    }
+}
+
+// Once a run: the person learns that the page has no copy, where it should be and why.
+void RecoveryKeeper::ReportFailure(const QString& error)
+{
+    if (failureReported_) {
+        return;
+    }
+    failureReported_ = true;
+    ShowMessage(MainWindowWidget(app_), kCopyFailedTitle,
+                u"Vellumo DTP cannot keep a recovery copy of your page in the folder\r\n"_s +
+                    app_.PreviewFolder + u"\r\n\r\n"_s + error +
+                    u"\r\n\r\nSave your work to keep it safe."_s,
+                MessageIcon::Warning);
 }
 
 void OfferRecovery(AppContext& app)

@@ -5,6 +5,7 @@
 #include "app/file_commands.h"
 #include "app/frm_mdi.h"
 #include "app/frm_splash.h"
+#include "app/page_undo.h"
 #include "app/recovery_keeper.h"
 #include "app/save_questions.h"
 #include "app/settings.h"
@@ -155,12 +156,15 @@ bool StartProgram(AppContext& app, bool firstInstance, const QString& commandLin
     window.Menus().List2->setEnabled(false);
     // Also after a project from the command line: its first save asks for a file name.
     window.SetSaveEnabled(false);
+    // The page is settled: what the person does from here on are the steps. The idle moments
+    // of the waits above were none of theirs.
+    window.Undo().Start();
     if (!firstInstance) {
         window.close();
         return !closed();
     }
     // Only the first instance keeps a recovery copy, and offers the one a crash left.
-    window.Recovery().SetActive(true);
+    window.Recovery().Start();
     OfferRecovery(app);
     return !closed();
 }
@@ -181,8 +185,10 @@ void Shutdown(AppContext& app)
 {
     CloseToolWindow<FrmSplash>(app);
     // A normal end, whatever the answer to the question before it: no copy is left to offer.
-    MainWindowOf(app).Recovery().NothingUnsaved();
+    RecoveryKeeper& recovery = MainWindowOf(app).Recovery();
+    recovery.NothingUnsaved();
     WriteSettingsAtExit(app);
+    recovery.WaitForFiles();
 }
 
 }  // namespace vellumo

@@ -182,6 +182,37 @@ TEST_F(Rebuild, ShowingAPutBackPageReadsOnlyChangedPictures)
     EXPECT_TRUE(model.LblText[3].Text.isEmpty());
 }
 
+// Given the page the canvas showed, only boxes whose story (or list state) differs there, or
+// that were not placed there, are labelled anew; the others keep the label they show.
+TEST_F(Rebuild, ShowingAPutBackPageLabelsOnlyChangedStories)
+{
+    for (int slot = 0; slot < 4; ++slot) {
+        SetText(slot, 40 + 60 * slot, 40, 100, 50, u"<p>Same</p>"_s);
+    }
+    RebuildPageView(doc, run, model, u"/program"_s, Probe());
+    const PageDocument shown = doc;
+    for (int slot = 0; slot < 4; ++slot) {
+        model.LblText[slot].Text = u"as shown"_s;
+    }
+    doc.TextItems[1].Content = u"<p>Changed</p>"_s;
+    doc.TextItems[2].ListState = 1;
+    doc.TextItems[3].Left = 90;  // moved only
+    PageDocument placedNow = shown;
+    ShowDocumentOnCanvas(doc, run, model, u"/program"_s, Probe(), &shown);
+
+    EXPECT_EQ(model.LblText[0].Text, u"as shown"_s);
+    EXPECT_EQ(model.LblText[1].Text, u"\r\n\r\nChanged"_s);
+    EXPECT_NE(model.LblText[2].Text, u"as shown"_s);
+    EXPECT_EQ(model.LblText[3].Text, u"as shown"_s);
+    EXPECT_EQ(model.LblText[3].Rect.Left, 90 * 15.0);
+
+    // A box that the canvas showed as free is labelled from its story.
+    placedNow.TextItems[0] = TextItem{};
+    model.LblText[0].Text = u"stale"_s;
+    ShowDocumentOnCanvas(doc, run, model, u"/program"_s, Probe(), &placedNow);
+    EXPECT_EQ(model.LblText[0].Text, u"\r\n\r\nSame"_s);
+}
+
 TEST(LabelStyle, FollowsTheSlotsAlignmentSizeAndBack)
 {
     const struct {

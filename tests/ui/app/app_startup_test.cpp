@@ -208,12 +208,12 @@ class StartupTest : public QObject {
 
     void aSecondInstanceClosesAtOnceWithoutItsFile()
     {
-        QLockFile running(InstanceLock::LockFilePath());
-        QVERIFY(running.tryLock(0));
         QTemporaryDir folder;
         const QString path = WriteProject(folder.path() + u"/page.vel4"_s, u"fromFile"_s);
-        TestProgram program(path);
-        QVERIFY(!program.Started());
+        TestProgram program(path, false);
+        QLockFile running(InstanceLock::LockFilePath(program.DataFolder()));
+        QVERIFY(running.tryLock(0));
+        QVERIFY(!program.Start(path));
         QVERIFY(!program.Window().isVisible());
         QVERIFY(!PageHasItems(program.Doc()));
         QVERIFY(program.ToolWindow(u"FrmSplash"_s) == nullptr);
@@ -221,6 +221,21 @@ class StartupTest : public QObject {
 
         TestProgram first;
         QVERIFY(first.Started());
+    }
+
+    // Programs with one data folder would share its previews and recovery copy: the second is
+    // a second instance even when it runs in another login session (another runtime folder).
+    void aProgramWithTheSameDataFolderInAnotherSessionIsASecondInstance()
+    {
+        TestProgram first;
+        QVERIFY(first.Started());
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QTemporaryDir otherSession;
+        qputenv("XDG_RUNTIME_DIR", otherSession.path().toLocal8Bit());
+        DesktopProgram second(ProgramFolders{first.ProgramFolder(), first.DataFolder()});
+        const bool secondGoesOn = second.Start({});
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        QVERIFY(!secondGoesOn);
     }
 
     // A close during the start-up waits ends the program there: the settings are written as at

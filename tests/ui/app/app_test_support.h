@@ -256,6 +256,15 @@ class TestProgram {
     bool started_ = false;
 };
 
+// The start-up waits shortened but real (the program idles inside them, as it does for a
+// person), for as long as this lives.
+struct ShortRealWaits {
+    ShortRealWaits() { SetWaitScaleForTests(1); }
+    ~ShortRealWaits() { SetWaitScaleForTests(0); }
+    ShortRealWaits(const ShortRealWaits&) = delete;
+    ShortRealWaits& operator=(const ShortRealWaits&) = delete;
+};
+
 // The test's own main: a private home before the application, recorders, no waits.
 template <typename TestObject>
 int RunAppTest(int argc, char** argv, QSize screen = QSize(1280, 1024))

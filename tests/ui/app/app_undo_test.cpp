@@ -156,6 +156,47 @@ class AppUndoTest : public QObject {
         QCOMPARE(program.Doc().TextItems[0].Content, u"Hello"_s);
     }
 
+    // The history starts from the page as start-up left it (with a project from the command
+    // line read): the idle moments inside start-up's waits are none of the person's, a click
+    // or a key that changes nothing is no step, and undoing the first change gives back the
+    // page exactly as it started.
+    void theHistoryStartsFromTheSettledPage_data()
+    {
+        QTest::addColumn<bool>("withProject");
+        QTest::addColumn<QString>("newBox");
+        QTest::newRow("a fresh start") << false << u"text1"_s;
+        QTest::newRow("a project on the command line") << true << u"text2"_s;
+    }
+
+    void theHistoryStartsFromTheSettledPage()
+    {
+        QFETCH(bool, withProject);
+        QFETCH(QString, newBox);
+        const ShortRealWaits waits;
+        const QTemporaryDir folder;
+        const QString project =
+            withProject ? WriteProject(folder.path() + u"/page.vel4"_s, u"fromFile"_s) : QString();
+        TestProgram program(project);
+        QVERIFY(program.Started());
+        const PageDocument settled = program.Doc();
+        QCOMPARE(settled.PageTitle, withProject ? u"Written by the test"_s : kProgramTitle);
+        QAction* undo = program.Action(u"Undo"_s);
+
+        QTest::mouseClick(&program.Window().Page(), Qt::LeftButton, {}, QPoint(650, 650));
+        Key(program, Qt::Key_Shift);
+        Key(program, Qt::Key_Backspace, Qt::AltModifier);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(program.Doc() == settled);
+
+        Key(program, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(undo->text(), u"&Undo New "_s + newBox);
+        Key(program, Qt::Key_Backspace, Qt::AltModifier);
+        QVERIFY(program.Doc() == settled);
+        QCOMPARE(program.Doc().TextItems[0].Name, withProject ? u"fromFile"_s : u"text1"_s);
+        QCOMPARE(program.Doc().StandardsMode, kTrue);
+        QVERIFY(!undo->isEnabled());
+    }
+
     void newClearsTheHistoryAndALockedWindowLocksTheKeys()
     {
         TestProgram program;
