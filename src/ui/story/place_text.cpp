@@ -10,6 +10,7 @@
 #include "model/page_rules.h"
 #include "story/frm_msg.h"
 #include "story/label_text.h"
+#include "story/markup_box.h"
 #include "story/story_selection.h"
 #include "story/story_text.h"
 
@@ -29,7 +30,7 @@ bool TextBoxSelected(const AppContext& app)
 // The selection, unless it is nothing or one or two spaces: then the whole text.
 QString StoryToPlace(const QTextEdit& markup)
 {
-    const QString selected = markup.textCursor().selectedText();
+    const QString selected = SelectedEditorText(markup);
     return PlacesWholeText(selected) ? MarkupText(markup) : StoryFromEditorText(selected);
 }
 

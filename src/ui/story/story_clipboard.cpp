@@ -2,6 +2,8 @@
 #include "story/story_services.h"
 
 #include "story/frm_msg.h"
+#include "story/markup_box.h"
+#include "story/markup_lines.h"
 #include "story/story_selection.h"
 
 #include <QApplication>
@@ -15,7 +17,7 @@ namespace {
 // other program pastes it as lines.
 QString SelectionForClipboard(const QTextEdit& markup)
 {
-    QString text = markup.textCursor().selectedText();
+    QString text = SelectedEditorText(markup);
     text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
     return text;
 }
@@ -31,19 +33,22 @@ void PutOnClipboard(const QString& text)
 
 void StoryCut(AppContext& app, QTextEdit& markup)
 {
-    if (!IsUsableSelection(markup.textCursor().selectedText())) {
+    if (!IsUsableSelection(SelectedEditorText(markup))) {
         ShowStoryMessage(app, EditorMessageKind::NoTextSelected, &markup);
         return;
     }
     CloseStoryMessage(app);
     PutOnClipboard(SelectionForClipboard(markup));
-    markup.textCursor().removeSelectedText();
+    QTextCursor cursor = markup.textCursor();
+    cursor.removeSelectedText();
+    const int caret = cursor.position();
+    MendDisplayLines(*markup.document(), caret, caret);
 }
 
 void StoryCopy(AppContext& app, QTextEdit& markup)
 {
     CloseStoryMessage(app);
-    if (!IsCopyableSelection(markup.textCursor().selectedText())) {
+    if (!IsCopyableSelection(SelectedEditorText(markup))) {
         ShowStoryMessage(app, EditorMessageKind::NoTextSelected, &markup);
         return;
     }
@@ -51,14 +56,15 @@ void StoryCopy(AppContext& app, QTextEdit& markup)
 }
 
 // The clipboard's text arrives plain black, whatever the selection it replaces looked like;
-// its line breaks, CR LF, CR or LF, each become one line of the box.
+// its line breaks, CR LF, CR or LF, each become one line of the box, and every other character
+// stays what it is.
 void StoryPaste(AppContext& app, QTextEdit& markup)
 {
     CloseStoryMessage(app);
     QTextCharFormat plain;
     plain.setForeground(QColor(Qt::black));
     QTextCursor cursor = markup.textCursor();
-    cursor.insertText(QApplication::clipboard()->text(), plain);
+    InsertStoryText(cursor, QApplication::clipboard()->text(), plain);
     markup.setTextCursor(cursor);
     markup.setFocus();
     TagHighlight(markup);

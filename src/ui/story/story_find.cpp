@@ -2,6 +2,8 @@
 #include "story/story_services.h"
 
 #include "story/frm_msg.h"
+#include "story/markup_box.h"
+#include "story/markup_lines.h"
 #include "story/story_text.h"
 
 #include <QTextDocument>
@@ -13,16 +15,13 @@ namespace vellumo {
 // any text that does not occur.
 void DoFind(AppContext& app, QTextEdit& markup, const QString& needle)
 {
-    const qsizetype at = FindInStory(markup.document()->toRawText(), needle);
+    const qsizetype at = FindInStory(EditorText(*markup.document()), needle);
     if (at < 0) {
         ShowStoryMessage(app, EditorMessageKind::TextNotFound, &markup);
         return;
     }
     CloseStoryMessage(app);
-    QTextCursor found = markup.textCursor();
-    found.setPosition(static_cast<int>(at));
-    found.setPosition(static_cast<int>(at + needle.size()), QTextCursor::KeepAnchor);
-    markup.setTextCursor(found);
+    SelectEditorRange(markup, at, needle.size());
     markup.ensureCursorVisible();
 }
 
