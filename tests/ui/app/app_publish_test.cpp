@@ -175,7 +175,7 @@ class PublishTest : public QObject {
         Publish(program, u"CmdExclude"_s, program.Folder() + u"/edited"_s);
         // Windows-1252, CR LF, and a CSS escape for the character it cannot hold.
         QCOMPARE(FileBytes(program.Folder() + u"/edited/style1.css"_s),
-                 QByteArray(".intro {color: red}\r\n\\000416 "));
+                 QByteArray(".intro {color: red}\r\n\\000416"));
     }
 
     // The editor's sheet was built while the background was a file on this computer; the

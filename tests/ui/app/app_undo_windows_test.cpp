@@ -147,18 +147,24 @@ class AppUndoWindowsTest : public QObject {
         TestProgram program;
         Idle();
         PageKey(program, Qt::Key_B, Qt::ControlModifier);
+        // Some text, so that the box has a font size; a key's release records it as a step.
+        program.Doc().TextItems[0].Content = u"<p>Hi</p>"_s;
+        PageKey(program, Qt::Key_Shift);
         program.Trigger(u"TextPreview"_s);
         QVERIFY(program.ToolWindow(u"frmBrowser"_s) != nullptr);
-        QVERIFY(PreviewFile(program).contains(u"line-height: 120%"_s));
+        QVERIFY(PreviewFile(program).contains(u"font-size: 10pt"_s));
         QWidget* dialog = program.ToolWindow(u"FrmText"_s);
-        QTest::mouseClick(dialog->findChild<QWidget*>(u"ImgLineBigger"_s), Qt::LeftButton, {},
+        QTest::mouseClick(dialog->findChild<QWidget*>(u"ImgFontBigger"_s), Qt::LeftButton, {},
                           QPoint(4, 4));
         Idle();
-        QVERIFY(!PreviewFile(program).contains(u"line-height: 120%"_s));
+        program.Press(u"frmBrowser"_s, u"CmdRefresh"_s);  // a dialog's change shows on Refresh
+        QVERIFY(PreviewFile(program).contains(u"font-size: 11pt"_s));
 
-        UndoOnThePage(program);
+        UndoOnThePage(program);  // an undo shows at once
+        QCOMPARE(program.Doc().TextItems[0].FontSize, 10);
         QVERIFY(program.ToolWindow(u"frmBrowser"_s) != nullptr);
-        QVERIFY(PreviewFile(program).contains(u"line-height: 120%"_s));
+        QVERIFY(PreviewFile(program).contains(u"font-size: 10pt"_s));
+        QVERIFY(!PreviewFile(program).contains(u"font-size: 11pt"_s));
     }
 
     // A key held down sends repeats; the whole hold is one step, undone by one undo.
