@@ -8,14 +8,16 @@ set -euo pipefail
 
 # The one list of packages: toolchain, Qt (with WebEngine for the box preview and the render
 # tests), the test and benchmark libraries, a virtual display and real key presses for the
-# window tests, the fonts that stand in for the web-safe faces, and the tools with which the
-# Debian package is made and its dependencies are read from the binaries (tested too).
+# window tests, the fonts that stand in for the web-safe faces, the tools with which the
+# Debian package is made and its dependencies are read from the binaries (tested too), and the
+# validators of the installed desktop entry and MIME type.
 PACKAGES=(
   g++ cmake ninja-build pkg-config dpkg-dev file
   qt6-base-dev qt6-webengine-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
   fonts-liberation2 fonts-dejavu fonts-comic-neue
+  desktop-file-utils shared-mime-info
 )
 
 missing_packages() {

@@ -70,8 +70,12 @@ desktop="$prefix/share/applications/vellumo-dtp.desktop"
 grep -qx 'Exec=vellumo-dtp %f' "$desktop" || fail "desktop entry: no 'Exec=vellumo-dtp %f'"
 grep -qx 'MimeType=application/x-vellumo-dtp-project;' "$desktop" ||
     fail "desktop entry: does not open application/x-vellumo-dtp-project"
+# The validators come with desktop-file-utils and shared-mime-info (scripts/setup.sh installs
+# them); without them these checks would not run, so their absence fails the test.
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fail "desktop entry is not valid"
+else
+    fail "desktop-file-validate is missing (package desktop-file-utils): the entry is not checked"
 fi
 grep -q '<glob pattern="\*.vel4"/>' "$prefix/share/mime/packages/vellumo-dtp.xml" ||
     fail "MIME package: no glob for *.vel4"
@@ -80,6 +84,8 @@ if command -v update-mime-database >/dev/null; then
     update-mime-database "$prefix/share/mime" 2>"$work/mime.log" || fail "MIME package rejected"
     grep -q 'application/x-vellumo-dtp-project' "$prefix/share/mime/globs2" 2>/dev/null ||
         fail "MIME database does not know application/x-vellumo-dtp-project"
+else
+    fail "update-mime-database is missing (package shared-mime-info): the MIME type is not checked"
 fi
 
 # Export the installed example page, and a copy of it kept elsewhere, from an unrelated working

@@ -1,3 +1,4 @@
+#include "cssedit/style_sheet_files.h"
 #include "generate/output_files.h"
 #include "generate/publish_folder.h"
 #include "model/content_form.h"
@@ -298,9 +299,18 @@ class PageRenderTest : public QObject {
 
     // A page that links its style sheet and puts its pictures under the web server path, with
     // the pictures and the background in folders that are gone by the time the page is opened:
-    // only the copies in the published folder remain.
+    // only the copies in the published folder remain. The linked sheet is the generated one, or
+    // the style sheet editor's, which it built from the page on this computer.
+    void publishedLinkedPageShowsEverything_data()
+    {
+        QTest::addColumn<bool>("editorsSheet");
+        QTest::newRow("generated style sheet") << false;
+        QTest::newRow("style sheet editor's") << true;
+    }
+
     void publishedLinkedPageShowsEverything()
     {
+        QFETCH(bool, editorsSheet);
         QTemporaryDir pictures;
         QTemporaryDir background;
         const auto makePicture = [](const QString& path, QColor colour) {
@@ -348,7 +358,12 @@ class PageRenderTest : public QObject {
         box.Placed = true;
 
         QTemporaryDir site;
-        const PublishPlan plan = PlanPublish(doc, run, {false, true, std::nullopt}, {});
+        std::optional<QString> edited;
+        if (editorsSheet) {
+            RunState editor = run;
+            edited = WholePageStyleSheet(doc, editor);
+        }
+        const PublishPlan plan = PlanPublish(doc, run, {false, true, edited}, {});
         const PublishOutcome outcome = WritePublishedFolder(plan, site.path());
         // The two pictures and the background, which the page finds beside it.
         QCOMPARE(outcome.PicturesCopied, 3);

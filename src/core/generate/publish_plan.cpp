@@ -2,6 +2,7 @@
 
 #include "generate/output_files.h"
 #include "generate/publish_paths.h"
+#include "generate/published_style_sheet.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -207,6 +208,14 @@ PageDocument WithBackgroundBesideThePage(const PageDocument& doc)
     return published;
 }
 
+// The background's local address as the generated style sheet names it, when the page has a
+// background picture rule; empty otherwise.
+QString BackgroundRuleUrl(const PageDocument& doc)
+{
+    const bool ruled = doc.BackgroundImageMode >= 2 && doc.BackgroundImageMode <= 5;
+    return ruled && !doc.BackgroundImageFile.isEmpty() ? doc.BackgroundImageUrl : QString();
+}
+
 }  // namespace
 
 PublishPlan PlanPublish(const PageDocument& doc, const RunState& run, const PublishChoices& choices,
@@ -222,15 +231,24 @@ PublishPlan PlanPublish(const PageDocument& doc, const RunState& run, const Publ
 
     PublishPlan plan;
     plan.Pages.push_back({kPublishedPageName, output.PageBytes});
+    QStringList sheetLocalAddresses;
     if (!choices.EmbedStyleSheet) {
-        plan.Pages.push_back(
-            {kPublishedStyleSheetName, choices.EditedStyleSheet
-                                           ? EncodeStyleSheetFile(*choices.EditedStyleSheet)
-                                           : output.StyleSheetBytes});
+        QByteArray sheet = output.StyleSheetBytes;
+        if (choices.EditedStyleSheet) {
+            const PublishedStyleSheet edited = PublishEditedStyleSheet(
+                *choices.EditedStyleSheet, BackgroundRuleUrl(doc), published.BackgroundImageUrl);
+            sheet = EncodeStyleSheetFile(edited.Text);
+            sheetLocalAddresses = edited.LocalAddresses;
+        }
+        plan.Pages.push_back({kPublishedStyleSheetName, sheet});
     }
     PicturePlanner planner(plan, !choices.EmbedStyleSheet);
     for (const PictureUse& use : PictureUses(published, saved, programFolder)) {
         planner.Place(use);
+    }
+    for (const QString& address : sheetLocalAddresses) {
+        plan.Problems.push_back(
+            {Kind::OutsideFolder, {}, address, QUrl(address).toLocalFile(), {}});
     }
     return plan;
 }

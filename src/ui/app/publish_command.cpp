@@ -5,6 +5,7 @@
 #include "common/file_dialogs.h"
 #include "common/message_box.h"
 #include "common/tool_windows.h"
+#include "common/waits.h"
 #include "common/write_failure.h"
 #include "cssedit/frm_style.h"
 #include "generate/frm_publish.h"
@@ -58,7 +59,7 @@ PublishOutcome WriteWithProgress(AppContext& app, const PublishPlan& plan, const
     progress.setObjectName(u"PublishProgress"_s);
     progress.setWindowTitle(kPublishTitle);
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(kProgressDelayMs);
+    progress.setMinimumDuration(WaitLength(kProgressDelayMs));
     // The progress window lets events through; no command may start meanwhile.
     DisableMainMenus(app);
     progress.setValue(0);

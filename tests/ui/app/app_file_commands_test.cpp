@@ -8,10 +8,9 @@
 #include "canvas/page_view.h"
 #include "model/box_commands.h"
 
-#include <QElapsedTimer>
 #include <QImage>
+#include <QMap>
 #include <QProgressBar>
-#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vellumo;
@@ -578,33 +577,33 @@ class FileCommandsTest : public QObject {
         QVERIFY(program.Window().MainMenusEnabled());
     }
 
-    void theSaveIndicatorRisesForItsRealDuration()
+    // The indicator rises over its 750 ms, counted on the waits' clock in 10 ms steps, and
+    // goes when the wait is over.
+    void theSaveIndicatorRisesOverItsWholeWait()
     {
         OpenedPage page;
         TestProgram& program = page.program;
-        SetWaitScaleForTests(100);
-        QList<int> values;
+        QMap<std::int64_t, int> shown;  // the bar at each step
         QString caption;
-        QTimer sampler;
-        sampler.setInterval(50);
-        connect(&sampler, &QTimer::timeout, this, [&] {
+        SteppedWaitClock clock;
+        clock.OnStep = [&](std::int64_t now) {
             if (QWidget* indicator = program.ToolWindow(u"FrmSaveInd"_s)) {
                 caption = indicator->windowTitle();
-                values << indicator->findChild<QProgressBar*>(u"ProgBar"_s)->value();
+                shown[now] = indicator->findChild<QProgressBar*>(u"ProgBar"_s)->value();
             }
-        });
-        sampler.start();
-        QElapsedTimer clock;
-        clock.start();
+        };
         program.Trigger(u"SaveVEL"_s);
-        const qint64 elapsed = clock.elapsed();
-        SetWaitScaleForTests(0);
-        QVERIFY2(elapsed >= 750, qPrintable(QString::number(elapsed)));
         QCOMPARE(caption, u" Saving  File"_s);
-        QVERIFY(values.size() >= 3);
-        QVERIFY(values.first() <= 3);
-        QVERIFY(values.last() >= 16);
-        QVERIFY(std::is_sorted(values.begin(), values.end()));
+        QCOMPARE(shown.size(), 75);
+        QCOMPARE(shown.firstKey(), 10);
+        QCOMPARE(shown.lastKey(), 750);
+        QCOMPARE(clock.Now(), 750);
+        const QList<QPair<std::int64_t, int>> table = {{10, 1},   {180, 5},  {380, 10},
+                                                       {570, 15}, {740, 20}, {750, 20}};
+        for (const auto& [at, value] : table) {
+            QCOMPARE(shown.value(at, -1), value);
+        }
+        QVERIFY(std::is_sorted(shown.begin(), shown.end()));
         QVERIFY(program.ToolWindow(u"FrmSaveInd"_s) == nullptr);
         QVERIFY(QFile::exists(page.path));
         QCOMPARE(FrmSaveInd::ProgressFor(750), 0);

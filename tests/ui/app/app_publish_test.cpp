@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vellumo;
@@ -67,12 +69,12 @@ class PublishTest : public QObject {
         Recorded().Clear();
     }
 
-    QByteArray SavedPage(TestProgram& program, bool embed, bool webPath)
+    // The published index.html (or style1.css) of the page with a picture, kept beside this test,
+    // with the program's test folder in place of "@FOLDER@".
+    static QByteArray ExpectedPage(TestProgram& program, const QString& name)
     {
-        RunState run = program.Run();
-        run.EmbedStyleSheet = embed ? kTrue : kFalse;
-        run.UseWebImagePath = webPath ? kTrue : kFalse;
-        return GeneratePageOutput(program.Doc(), run, HtmlPurpose::Save, false).PageBytes;
+        return FileBytes(QStringLiteral(VELLUMO_TEST_DATA "/golden/publish_") + name)
+            .replace("@FOLDER@", program.Folder().toUtf8());
     }
 
     // File → Publish..., the choice window's button, and the folder given to the dialog.
@@ -105,7 +107,8 @@ class PublishTest : public QObject {
         QCOMPARE(Recorded().Dialogs.size(), 1);
         QCOMPARE(Recorded().Dialogs[0].Mode, FileDialogRequest::Kind::Folder);
         QCOMPARE(Recorded().Dialogs[0].ProposedPath, program.Folder());
-        QCOMPARE(FileBytes(site + u"/index.html"_s), SavedPage(program, false, true));
+        QCOMPARE(FileBytes(site + u"/index.html"_s),
+                 ExpectedPage(program, u"linked_web_path.html"_s));
         QVERIFY(FileBytes(site + u"/style1.css"_s).startsWith("/* Vellumo DTP V4 - Style Sheet"));
         QCOMPARE(FileBytes(site + u"/images/logo.jpg"_s),
                  FileBytes(program.Folder() + u"/pictures/logo.jpg"_s));
@@ -150,7 +153,8 @@ class PublishTest : public QObject {
         Publish(program, u"CmdInclude"_s, site);
         program.Press(u"FrmPublishFolder"_s, u"CmdYes"_s);
         Settle();
-        QCOMPARE(FileBytes(site + u"/index.html"_s), SavedPage(program, true, true));
+        QCOMPARE(FileBytes(site + u"/index.html"_s),
+                 ExpectedPage(program, u"embedded_web_path.html"_s));
         QVERIFY(!QFile::exists(site + u"/style1.css"_s));
         QCOMPARE(Recorded().Messages.size(), 1);
         QCOMPARE(Recorded().Messages[0].Icon, MessageIcon::Information);
@@ -166,14 +170,79 @@ class PublishTest : public QObject {
         editor->setPlainText(u".intro {color: red}\n\u0416"_s);
         const QString site = program.Folder() + u"/site"_s;
         Publish(program, u"CmdExclude"_s, site);
-        QCOMPARE(FileBytes(site + u"/style1.css"_s),
-                 GeneratePageOutput(program.Doc(), program.Run(), HtmlPurpose::Save, false)
-                     .StyleSheetBytes);
+        QCOMPARE(FileBytes(site + u"/style1.css"_s), ExpectedPage(program, u"style1.css"_s));
 
         program.Run().UseEditedStyleSheet = kTrue;
         Publish(program, u"CmdExclude"_s, program.Folder() + u"/edited"_s);
+        // Windows-1252, CR LF, and a CSS escape for the character it cannot hold.
         QCOMPARE(FileBytes(program.Folder() + u"/edited/style1.css"_s),
-                 EncodeStyleSheetFile(u".intro {color: red}\r\n\u0416"_s));
+                 QByteArray(".intro {color: red}\r\n\\000416"));
+    }
+
+    // The editor's sheet was built while the background was a file on this computer; the
+    // published sheet names the copy beside the page instead, and nothing is missing.
+    void theEditedStyleSheetNamesTheBackgroundsCopy()
+    {
+        TestProgram program;
+        OpenPage(program);
+        const QString tile = program.Folder() + u"/pictures/tile.png"_s;
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::yellow);
+        QVERIFY(picture.save(tile));
+        program.Doc().BackgroundImageMode = 3;
+        program.Doc().BackgroundImageFile = tile;
+        program.Doc().BackgroundImageUrl = u"file://"_s + tile;
+        OpenStyleSheetEditor(program.App());
+        program.Run().UseEditedStyleSheet = kTrue;  // as after the editor's Preview
+
+        const QString site = program.Folder() + u"/site"_s;
+        Publish(program, u"CmdExclude"_s, site);
+        const QByteArray sheet = FileBytes(site + u"/style1.css"_s);
+        QVERIFY2(sheet.contains("body {background-image: url(\"tile.png\"); "
+                                "background-repeat: repeat}"),
+                 sheet.constData());
+        QVERIFY(!sheet.contains("file:"));
+        QCOMPARE(FileBytes(site + u"/tile.png"_s), FileBytes(tile));
+        QCOMPARE(Recorded().Messages.size(), 1);
+        QCOMPARE(Recorded().Messages[0].Icon, MessageIcon::Information);
+    }
+
+    // While the pictures are copied the progress window is up and no command can start; both
+    // end with the copying.
+    void theProgressWindowIsUpAndTheMenusLockedWhileCopying()
+    {
+        TestProgram program;
+        OpenPage(program);
+        const QString tile = program.Folder() + u"/pictures/tile.png"_s;
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::yellow);
+        QVERIFY(picture.save(tile));
+        program.Doc().BackgroundImageMode = 3;  // a second picture to copy
+        program.Doc().BackgroundImageFile = tile;
+        program.Doc().BackgroundImageUrl = u"file://"_s + tile;
+
+        QString title;
+        QString label;
+        bool menusWhileShown = true;
+        QTimer watcher;
+        watcher.setInterval(0);
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            auto* progress = program.Window().findChild<QProgressDialog*>(u"PublishProgress"_s);
+            if (progress != nullptr && progress->isVisible() && title.isEmpty()) {
+                title = progress->windowTitle();
+                label = progress->labelText();
+                menusWhileShown = program.Window().MainMenusEnabled();
+            }
+        });
+        watcher.start();
+        Publish(program, u"CmdExclude"_s, program.Folder() + u"/site"_s);
+        watcher.stop();
+        QCOMPARE(title, u"Publish"_s);
+        QCOMPARE(label, u"Copying the pictures of the page..."_s);
+        QVERIFY(!menusWhileShown);
+        QVERIFY(program.Window().findChild<QProgressDialog*>(u"PublishProgress"_s) == nullptr);
+        QVERIFY(program.Window().Menus().File->menuAction()->isEnabled());
+        QCOMPARE(Recorded().Messages.size(), 1);
     }
 
     // Pictures that are not where the page looks for them are listed; files that cannot be
@@ -195,7 +264,8 @@ class PublishTest : public QObject {
                      u"\r\n\r\nImage box logo: the page refers to its picture as file://"_s +
                      program.Folder() + u"/pictures/logo.jpg, outside the folder."_s),
                  qPrintable(Recorded().Messages[0].Text));
-        QCOMPARE(FileBytes(local + u"/index.html"_s), SavedPage(program, true, false));
+        QCOMPARE(FileBytes(local + u"/index.html"_s),
+                 ExpectedPage(program, u"embedded_local_pictures.html"_s));
         QCOMPARE(program.Run().UseWebImagePath, kTrue);
 
         // A folder in the way of the picture's copy.
@@ -211,7 +281,8 @@ class PublishTest : public QObject {
         QVERIFY2(Recorded().Messages[0].Text.startsWith(
                      u"Vellumo DTP could not write the file\r\n"_s + site + u"/images/logo.jpg"_s),
                  qPrintable(Recorded().Messages[0].Text));
-        QCOMPARE(FileBytes(site + u"/index.html"_s), SavedPage(program, true, true));
+        QCOMPARE(FileBytes(site + u"/index.html"_s),
+                 ExpectedPage(program, u"embedded_web_path.html"_s));
     }
 
     // A link in the folder is listed and nothing is written through it; the rest is published.

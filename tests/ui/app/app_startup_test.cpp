@@ -7,11 +7,11 @@
 #include "app/instance_lock.h"
 #include "app/startup.h"
 
-#include <QElapsedTimer>
 #include <QLockFile>
 #include <QMouseEvent>
 #include <QStandardPaths>
-#include <QTimer>
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vellumo;
@@ -239,39 +239,41 @@ class StartupTest : public QObject {
     }
 
     // A close during the start-up waits ends the program there: the settings are written as at
-    // any exit, no file is read, and the lock is free for the next start.
+    // any exit, no file is read, no wait goes on, and the lock is free for the next start.
     void aCloseDuringTheStartupWaitsEndsTheProgram_data()
     {
         QTest::addColumn<QString>("closeWhenShown");
-        QTest::newRow("the pause") << u"FrmMDI"_s;
-        QTest::newRow("the splash") << u"FrmSplash"_s;
+        QTest::addColumn<qint64>("endsAt");  // on the waits' clock
+        // The pause stops on the step of the close; the splash on the next, once it is gone.
+        QTest::newRow("the pause") << u"FrmMDI"_s << qint64(10);
+        QTest::newRow("the splash") << u"FrmSplash"_s << qint64(520);
     }
 
     void aCloseDuringTheStartupWaitsEndsTheProgram()
     {
         QFETCH(QString, closeWhenShown);
+        QFETCH(qint64, endsAt);
         QTemporaryDir folder;
         const QString path = WriteProject(folder.path() + u"/page.vel4"_s, u"fromFile"_s);
         bool closed = false;
-        QTimer closer;
-        closer.setInterval(5);
-        connect(&closer, &QTimer::timeout, this, [&] {
-            QWidget* main = FindVisible(u"FrmMDI"_s);
-            if (main != nullptr && FindVisible(closeWhenShown) != nullptr && !closed) {
-                closed = true;
-                main->close();
-            }
-        });
-        closer.start();
-        SetWaitScaleForTests(20);
-        TestProgram program(path);
-        SetWaitScaleForTests(0);
-        closer.stop();
+        std::optional<TestProgram> program;
+        {
+            SteppedWaitClock clock;
+            clock.OnStep = [&](std::int64_t) {
+                QWidget* main = FindVisible(u"FrmMDI"_s);
+                if (main != nullptr && FindVisible(closeWhenShown) != nullptr && !closed) {
+                    closed = true;
+                    main->close();
+                }
+            };
+            program.emplace(path);
+            QCOMPARE(clock.Now(), endsAt);
+        }
         QVERIFY(closed);
-        QVERIFY(!program.Started());
-        QVERIFY(!program.Window().isVisible());
+        QVERIFY(!program->Started());
+        QVERIFY(!program->Window().isVisible());
         QVERIFY(FindVisible(u"FrmSplash"_s) == nullptr);
-        QVERIFY(!PageHasItems(program.Doc()));
+        QVERIFY(!PageHasItems(program->Doc()));
         QCOMPARE(StoredSetting(u"ZoomZeroPointSixOneText"_s), u"100"_s);
 
         TestProgram next;
@@ -299,53 +301,53 @@ class StartupTest : public QObject {
                     .contains(u"Exec=\"/opt/My \\\\\"DTP\\\\\"/100%%/vellumo-dtp\" %f\n"_s));
     }
 
-    void theSplashShowsForItsRealDuration()
+    // The splash follows the 500 ms start-up pause and stays its whole 1700 ms unless clicked,
+    // counted on the waits' clock in 10 ms steps.
+    void theSplashShowsAfterThePauseForItsWholeWait()
     {
         QString version;
         QPoint place;
-        QTimer watcher;
-        watcher.setInterval(20);
-        connect(&watcher, &QTimer::timeout, this, [&] {
+        std::int64_t firstShown = -1;
+        std::int64_t lastShown = -1;
+        SteppedWaitClock clock;
+        clock.OnStep = [&](std::int64_t now) {
             if (auto* splash = qobject_cast<FrmSplash*>(FindOpenSplash())) {
+                firstShown = firstShown < 0 ? now : firstShown;
+                lastShown = now;
                 version = splash->VersionLabel()->text();
                 place = splash->parentWidget()->pos();
             }
-        });
-        watcher.start();
-        SetWaitScaleForTests(100);
-        QElapsedTimer clock;
-        clock.start();
+        };
         TestProgram program;
-        const qint64 elapsed = clock.elapsed();
-        SetWaitScaleForTests(0);
-        QVERIFY2(elapsed >= 2200, qPrintable(QString::number(elapsed)));
+        QCOMPARE(firstShown, 510);  // the first step after the pause
+        QCOMPARE(lastShown, 2200);
+        QCOMPARE(clock.Now(), 2200);
         QCOMPARE(version, u"Version 4.0\n\nBuild 029"_s);
         QCOMPARE(place, QPoint(147, 133));  // 2200 and 2000 twips
         QVERIFY(program.ToolWindow(u"FrmSplash"_s) == nullptr);
+        QVERIFY(program.Started());
     }
 
+    // A click on the picture opens the site and keeps the splash; a click on the window ends
+    // the wait on that very step.
     void aClickEndsTheSplashWait()
     {
         bool clicked = false;
-        QTimer watcher;
-        watcher.setInterval(20);
-        connect(&watcher, &QTimer::timeout, this, [&] {
+        SteppedWaitClock clock;
+        clock.OnStep = [&](std::int64_t) {
             if (QWidget* splash = FindOpenSplash(); splash != nullptr && !clicked) {
                 clicked = true;
                 auto* web = splash->findChild<QLabel*>(u"ImgWeb"_s);
-                ClickAt(web, web->rect().center());  // opens the site, keeps the window
+                ClickAt(web, web->rect().center());
+                QVERIFY(FindOpenSplash() != nullptr);
                 ClickAt(splash, QPoint(5, 5));
             }
-        });
-        watcher.start();
-        SetWaitScaleForTests(100);
-        QElapsedTimer clock;
-        clock.start();
+        };
         TestProgram program;
-        const qint64 elapsed = clock.elapsed();
-        SetWaitScaleForTests(0);
         QVERIFY(clicked);
-        QVERIFY2(elapsed < 2200, qPrintable(QString::number(elapsed)));
+        QCOMPARE(clock.Now(), 510);
+        QVERIFY(FindOpenSplash() == nullptr);
+        QVERIFY(program.Started());
         QCOMPARE(Recorded().Opened, QList<QUrl>{QUrl(kMakerSiteAddress)});
     }
 

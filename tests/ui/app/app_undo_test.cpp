@@ -133,7 +133,7 @@ class AppUndoTest : public QObject {
         QTest::keyClicks(&box, u"Hello"_s);
         Idle();
         QCOMPARE(program.Window().Undo().History().StepCount(), 1);  // typing is no page step
-        QTest::keyClick(&box, Qt::Key_L, Qt::AltModifier);  // "P&lace Text"
+        QTest::keyClick(&box, Qt::Key_L, Qt::AltModifier);           // "P&lace Text"
         Idle();
         QCOMPARE(program.Doc().TextItems[0].Content, u"Hello"_s);
         QCOMPARE(program.App().Canvas.LblText[0].Text, u"Hello"_s);
@@ -202,13 +202,26 @@ class AppUndoTest : public QObject {
         TestProgram program;
         Idle();  // started: the history begins with the page as it is
         Key(program, Qt::Key_B, Qt::ControlModifier);
+        const TextItem& box = program.Doc().TextItems[0];
+        QVERIFY(box.Placed);
         QVERIFY(program.Action(u"Undo"_s)->isEnabled());
+        // Locked, the undo keys do nothing; unlocked, they work again.
         program.Window().SetMainMenusEnabled(false);
         QVERIFY(!program.Action(u"Undo"_s)->isEnabled());
+        Key(program, Qt::Key_Backspace, Qt::AltModifier);
+        QVERIFY(box.Placed);
         program.Window().SetMainMenusEnabled(true);
         QVERIFY(program.Action(u"Undo"_s)->isEnabled());
+        Key(program, Qt::Key_Backspace, Qt::AltModifier);
+        QVERIFY(!box.Placed);
+        Key(program, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(box.Placed);
 
+        // New's question locks the main window: the keys do nothing while it is open.
         program.Trigger(u"New2"_s);
+        QVERIFY(!program.Action(u"Undo"_s)->isEnabled());
+        Key(program, Qt::Key_Backspace, Qt::AltModifier);
+        QVERIFY(box.Placed);
         program.Press(u"FrmNew"_s, u"CmdNo"_s);  // do not save the page before New
         Idle();
         QVERIFY(!program.Action(u"Undo"_s)->isEnabled());

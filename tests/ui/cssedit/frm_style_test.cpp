@@ -10,7 +10,7 @@
 #include "common/write_failure.h"
 #include "cssedit/cssedit_links.h"
 #include "cssedit/frm_style.h"
-#include "generate/style_sheet.h"
+#include "dialogs/dialog_links.h"
 #include "story/frm_msg.h"
 
 #include "../../faults/file_size_limit.h"
@@ -111,11 +111,10 @@ struct Editor {
     }
 };
 
-QString WholePage(const TestApp& t)
+// The whole page's style sheet as a person reads it in the editor, kept beside this test.
+QString ExpectedSheet(const QString& name)
 {
-    RunState run = t.run;
-    run.BoxPreviewMode = kFalse;
-    return BuildStyleSheet(t.doc, run);
+    return QString::fromUtf8(FileBytes(QStringLiteral(VELLUMO_TEST_DATA "/golden/") + name));
 }
 
 }  // namespace
@@ -157,17 +156,24 @@ void FrmStyleTest::opensWithTheWholePage()
 
     FrmStyle* window = e.Open();
     QVERIFY(window != nullptr);
-    QCOMPARE(window->EditedText(), WholePage(e.t));
+    // A text box and an image box as New makes them; the box preview changes nothing.
+    QCOMPARE(window->EditedText(), ExpectedSheet(u"text_and_image_box.css"_s));
     QCOMPARE(e.t.run.BoxPreviewMode, boxPreview);
     QCOMPARE(window->windowTitle(), u"Style Sheet Editor"_s);
     QCOMPARE(ToolWindowFrame(*window)->geometry(), QRect(27, 27, 467, 567));
     QVERIFY(e.t.window->MainMenusEnabled());  // it does not lock the main window
 
-    // A second "Style S&heet" brings the open editor to the front with its edits.
+    // With another window in front, a second "Style S&heet" brings the open editor to the
+    // front with its edits.
     e.SetText(u"edited"_s, 0, 0);
+    OpenFontChooser(e.t.app);
+    QCoreApplication::processEvents();
+    QMdiArea& area = e.t.window->MdiArea();
+    QVERIFY(area.subWindowList(QMdiArea::StackingOrder).last() != ToolWindowFrame(*window));
     e.Open();
     QCOMPARE(window->EditedText(), u"edited"_s);
-    QCOMPARE(e.t.window->MdiArea().findChildren<FrmStyle*>().size(), 1);
+    QCOMPARE(area.findChildren<FrmStyle*>(), QList<FrmStyle*>{window});
+    QCOMPARE(area.subWindowList(QMdiArea::StackingOrder).last(), ToolWindowFrame(*window));
 }
 
 void FrmStyleTest::controls()
@@ -260,6 +266,7 @@ void FrmStyleTest::snippetInsertsAtTheCaret()
     Editor e;
     QVERIFY(e.Activate());
     e.Open();
+    const QString opening = e.Window()->EditedText();
     e.SetText(text, start, end);
     e.Press(u"CmdAdvanced"_s);
     e.Press(button);
@@ -275,7 +282,7 @@ void FrmStyleTest::snippetInsertsAtTheCaret()
     e.Close();
     e.Open();
     QVERIFY(e.Button(u"CmdRefresh"_s)->isEnabled());
-    QCOMPARE(e.Window()->EditedText(), WholePage(e.t));
+    QCOMPARE(e.Window()->EditedText(), opening);
 }
 
 void FrmStyleTest::refreshUntilProtected()
@@ -283,11 +290,12 @@ void FrmStyleTest::refreshUntilProtected()
     Editor e;
     e.Open();
     NewTextBox(e.t.app);  // the page changed since the editor opened
+    NewImageBox(e.t.app);
     e.SetText(u"typed"_s, 0, 5);
     e.Press(u"CmdCopy"_s);
     QVERIFY(e.Button(u"CmdRefresh"_s)->isEnabled());  // typing and Copy keep it
     e.Press(u"CmdRefresh"_s);
-    QCOMPARE(e.Window()->EditedText(), WholePage(e.t));
+    QCOMPARE(e.Window()->EditedText(), ExpectedSheet(u"text_and_image_box.css"_s));
     for (const QString& protector : {u"CmdPaste"_s, u"CmdCut"_s, u"CmdOpen"_s}) {
         e.Close();
         e.Open();

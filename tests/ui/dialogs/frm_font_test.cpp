@@ -8,11 +8,13 @@
 #include "canvas/web_fonts.h"
 #include "canvas/zoom_grid.h"
 #include "common/tool_windows.h"
+#include "cssedit/cssedit_links.h"
 #include "dialogs/dialog_links.h"
 #include "dialogs/frm_font.h"
 #include "dialogs/frm_font_picture.h"
 
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -100,18 +102,27 @@ void FrmFontTest::showsTheTwelveFacesAsPicturesOfTheirNames()
     TestApp::FlushDeletes();
     QCOMPARE(TestApp::Caption(u"FrmFont"_s), u" Web Safe Fonts"_s);
     QCOMPARE(CloseButton()->text(), u"&Close"_s);
+    // The pictures 450 twips apart from 150 twips down.
+    const int tops[] = {150, 600, 1050, 1500, 1950, 2400, 2850, 3300, 3750, 4200, 4650, 5100};
     for (int i = 0; i < kFontChoiceCount; ++i) {
         FacePicture* picture = Face(i);
         QVERIFY(picture != nullptr);
         QCOMPARE(picture->Face(), FontChoices()[static_cast<std::size_t>(i)].Face);
-        QCOMPARE(picture->y(), Pixels(FacePictureTop(i)));
+        QCOMPARE(picture->y(), Pixels(tops[i]));
         QVERIFY2(HasDarkPixels(picture->grab().toImage()), qPrintable(picture->Face()));
     }
-    QCOMPARE(MarkerTop(), Pixels(FontMarkerTop(11)));  // Webdings: 80 twips down its picture
-    // Opening again brings the one chooser to the front.
+    QCOMPARE(MarkerTop(), Pixels(5100 + 80));  // Webdings: 80 twips down its picture
+
+    // Opening again, with another window in front, brings the one chooser to the front.
+    auto* chooser = t.window->findChild<FrmFont*>();
+    OpenStyleSheetEditor(t.app);
+    TestApp::FlushDeletes();
+    QMdiArea& area = t.window->MdiArea();
+    QVERIFY(area.subWindowList(QMdiArea::StackingOrder).last() != ToolWindowFrame(*chooser));
     OpenFontChooser(t.app);
     TestApp::FlushDeletes();
-    QCOMPARE(t.window->findChildren<FrmFont*>().size(), 1);
+    QCOMPARE(t.window->findChildren<FrmFont*>(), QList<FrmFont*>{chooser});
+    QCOMPARE(area.subWindowList(QMdiArea::StackingOrder).last(), ToolWindowFrame(*chooser));
 }
 
 void FrmFontTest::clickingAFaceChangesTheBoxAndItsLabelAtOnce()
@@ -125,7 +136,7 @@ void FrmFontTest::clickingAFaceChangesTheBoxAndItsLabelAtOnce()
     QTest::mouseRelease(georgia, Qt::LeftButton);
     QCOMPARE(t.doc.TextItems[slot].FontFace, u"Georgia"_s);
     QCOMPARE(t.model.LblText[slot].FontFace, u"Georgia"_s);
-    QCOMPARE(MarkerTop(), Pixels(FontMarkerTop(5)));
+    QCOMPARE(MarkerTop(), Pixels(2400 + 60));
     QCOMPARE(t.run.FontChooserForStory, kFalse);
 
     // Letting go away from the picture is no click.
@@ -142,7 +153,7 @@ void FrmFontTest::markerFollowsTheBoxSelectedOnTheCanvas()
     const int courier = AddTextBox(t, u"Courier New"_s);
     t.run.TxtIndex = static_cast<std::int16_t>(andale);
     OpenFontChooser(t.app);
-    QCOMPARE(MarkerTop(), Pixels(FontMarkerTop(0)));  // Andale Mono: 40 twips down
+    QCOMPARE(MarkerTop(), Pixels(150 + 40));  // Andale Mono: 40 twips down
 
     const auto clickBox = [&t](int slot) {
         PageView& view = t.window->Page();
@@ -152,10 +163,10 @@ void FrmFontTest::markerFollowsTheBoxSelectedOnTheCanvas()
     };
     clickBox(courier);
     QCOMPARE(t.run.TxtIndex, courier);
-    QCOMPARE(MarkerTop(), Pixels(FontMarkerTop(4)));
+    QCOMPARE(MarkerTop(), Pixels(1950 + 60));
     clickBox(unknown);  // a face outside the twelve leaves the marker where it is
     QCOMPARE(t.run.TxtIndex, unknown);
-    QCOMPARE(MarkerTop(), Pixels(FontMarkerTop(4)));
+    QCOMPARE(MarkerTop(), Pixels(1950 + 60));
 }
 
 void FrmFontTest::editorModeHandsOverTheFaceOnlyOnApply()

@@ -18,7 +18,6 @@
 #include "model/box_commands.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -298,14 +297,13 @@ class PageDialogsTest : public QObject {
         bool answered = false;
         QTimer::singleShot(0, this, [&] { answered = true; });
 
-        SetWaitScaleForTests(100);
-        QElapsedTimer clock;
-        clock.start();
+        // The flash holds for its 350 ms in one step: nothing ran between its start and end.
+        SteppedWaitClock clock;
+        QList<std::int64_t> steps;
+        clock.OnStep = [&](std::int64_t now) { steps << now; };
         Find<QRadioButton>(scroll, u"OptFace"_s)->click();
-        const qint64 elapsed = clock.elapsed();
-        SetWaitScaleForTests(0);
+        QCOMPARE(steps, QList<std::int64_t>{350});
 
-        QVERIFY2(elapsed >= 350, qPrintable(QString::number(elapsed)));
         QVERIFY(!answered);
         QVERIFY(painted.contains(kFlashColour));
         QCOMPARE(picture->PartColourShown(ScrollbarPart::Face),

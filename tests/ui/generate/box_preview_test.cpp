@@ -8,7 +8,6 @@
 #include "canvas/screen_geometry.h"
 #include "common/tool_windows.h"
 #include "common/write_failure.h"
-#include "generate/box_preview_geometry.h"
 #include "generate/box_preview_links.h"
 #include "generate/browser_engine.h"
 #include "generate/frm_browser.h"
@@ -237,9 +236,8 @@ void BoxPreviewTest::followsADragOfAnotherBox()
     QCOMPARE(page.Window()->windowTitle(), u" Box Preview - aside"_s);
     const QString aside = u"aside 1 1 150 80"_s;
     QCOMPARE(ShownBox(page.View(), aside), aside);
-    const BoxPreviewGeometry asideLayout = BoxPreviewGeometryFor(true, 80, 150);
-    QCOMPARE(ToolWindowFrame(*page.Window())->size(),
-             QSize(Pixels(asideLayout.WindowWidth), Pixels(asideLayout.WindowHeight)));
+    // 150 x 80 px: a view of 2650 x 1600 twips, so a window of 2970 x 2650 twips.
+    QCOMPARE(ToolWindowFrame(*page.Window())->size(), QSize(Pixels(2970), Pixels(2650)));
     QCOMPARE(Evaluate(page.View(), u"document.querySelectorAll('div').length"_s).toInt(), 1);
 
     page.DragImage(0, QPoint(20, -10));

@@ -45,18 +45,17 @@ void FillPage(TestApp& t)
     t.doc.WebImagePath = u"images/"_s;
 }
 
-QByteArray ExpectedBytes(const TestApp& t, Flag embed, Flag webPath)
-{
-    RunState run = t.run;
-    run.EmbedStyleSheet = embed;
-    run.UseWebImagePath = webPath;
-    return GeneratePageOutput(t.doc, run, HtmlPurpose::Save, false).PageBytes;
-}
-
 QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The page FillPage's page saves as, kept beside this test: Windows-1252, CR LF, the snowman
+// as a character reference, no line break after the last tag.
+QByteArray ExpectedPage(const QString& name)
+{
+    return FileBytes(QStringLiteral(VELLUMO_TEST_DATA "/golden/save_html_") + name);
 }
 
 void Press(const QString& name)
@@ -141,8 +140,11 @@ void SaveHtmlTest::writesThePage_data()
     QTest::addColumn<bool>("webPath");
     QTest::addColumn<Flag>("embed");
     QTest::addColumn<bool>("proposesLastName");
-    QTest::newRow("embedded, web server path") << u"CmdInclude"_s << true << kTrue << true;
-    QTest::newRow("linked, local pictures") << u"CmdExclude"_s << false << kFalse << false;
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("embedded, web server path")
+        << u"CmdInclude"_s << true << kTrue << true << u"embedded_web_path.html"_s;
+    QTest::newRow("linked, local pictures")
+        << u"CmdExclude"_s << false << kFalse << false << u"linked_local_pictures.html"_s;
 }
 
 void SaveHtmlTest::writesThePage()
@@ -151,6 +153,7 @@ void SaveHtmlTest::writesThePage()
     QFETCH(bool, webPath);
     QFETCH(Flag, embed);
     QFETCH(bool, proposesLastName);
+    QFETCH(QString, expected);
     QTemporaryDir folder;
     TestApp t;
     FillPage(t);
@@ -176,7 +179,7 @@ void SaveHtmlTest::writesThePage()
     QCOMPARE(t.run.HtmlFileName, chosen);
     QCOMPARE(t.run.EmbedStyleSheet, embed);
     const QByteArray written = FileBytes(chosen);
-    QCOMPARE(written, ExpectedBytes(t, embed, webPath ? kTrue : kFalse));
+    QCOMPARE(written, ExpectedPage(expected));
     QVERIFY(written.contains(embed == kTrue ? "<style" : "style1.css"));
     QVERIFY(written.contains(webPath ? "images/logo.gif" : "file:///home/user/pictures/logo.gif"));
     QVERIFY(!QFile::exists(folder.filePath(u"style1.css"_s)));
@@ -236,7 +239,7 @@ void SaveHtmlTest::dialogAcceptsOnlyExistingFolders()
     QVERIFY(t.messages[0].Icon == MessageIcon::Warning);
     QVERIFY(!QFileInfo::exists(folder.filePath(u"missing"_s)));
     QCOMPARE(t.run.HtmlFileName, chosen);
-    QCOMPARE(FileBytes(chosen), ExpectedBytes(t, kTrue, kTrue));
+    QCOMPARE(FileBytes(chosen), ExpectedPage(u"embedded_web_path.html"_s));
 }
 
 void SaveHtmlTest::failedWriteIsShown()
