@@ -115,7 +115,8 @@ TEST_F(Rebuild, PicturesComeFromTheProgramFolderTheFileOrNowhere)
     } shows[] = {
         {"read", [](PageDocument& d, RunState& r, CanvasModel& m, const QString& folder,
                     const PictureProbe& probe) { RebuildPageView(d, r, m, folder, probe); }},
-        {"undo", ShowDocumentOnCanvas},
+        {"undo", [](PageDocument& d, RunState& r, CanvasModel& m, const QString& folder,
+                    const PictureProbe& probe) { ShowDocumentOnCanvas(d, r, m, folder, probe); }},
     };
     for (const auto& show : shows) {
         SCOPED_TRACE(show.Name);
