@@ -8,8 +8,10 @@ seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 
+# The fuzzing instrumentation differs between the target and the core, so one precompiled
+# header cannot serve both: this small build does without.
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVELLUMO_BUILD_FUZZ=ON \
-    -DVELLUMO_BUILD_TESTS=OFF -DVELLUMO_BUILD_BENCH=OFF
+    -DVELLUMO_BUILD_TESTS=OFF -DVELLUMO_BUILD_BENCH=OFF -DVELLUMO_USE_PCH=OFF
 ninja -C "$build" -j2 project_reader_fuzz project_seed_writer
 
 corpus="$build/fuzz-corpus"
