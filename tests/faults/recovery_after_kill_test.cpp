@@ -22,6 +22,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vellumo;
@@ -146,53 +147,65 @@ TEST(RecoveryAfterKill, TheKilledProgramsPageComesBackAndANormalEndLeavesNoCopy)
     const QString dataFolder = home.filePath(u"data/Vellumo DTP"_s);
     const QString copyPath = RecoveryCopyIn(dataFolder).PagePath;
 
+    // The page the copy holds, or nothing while there is none. Copies are replaced whole (written
+    // aside and renamed), so whatever is found is a complete file.
+    const auto copiedPage = [&]() -> std::optional<PageDocument> {
+        PageDocument page;
+        RunState state;
+        ResetPage(page, state);
+        if (!QFile::exists(copyPath) ||
+            !ReadProjectFile(page, state, copyPath, QString()).Accepted) {
+            return std::nullopt;
+        }
+        return page;
+    };
+
     QByteArray before;
     {
         Program program(home);
         ASSERT_TRUE(program.Start({project}));
-        // A new text box, as soon as start-up lets the menus work.
+        // The project's name in the caption: start-up has read it and the menus work.
+        ASSERT_TRUE(WaitFor([&] { return program.Caption().contains(u"shop.vel4"_s); }));
+        program.Keys({u"ctrl+b"_s});
         ASSERT_TRUE(WaitFor([&] {
-            program.Keys({u"ctrl+b"_s});
-            return WaitFor([&] { return QFile::exists(copyPath); }, 4000);
+            const std::optional<PageDocument> page = copiedPage();
+            return page && page->TextItems[1].Placed;
         }));
-        QThread::msleep(500);  // the copy is written whole before the kill
         before = ReadWholeFile(copyPath).Bytes;
         program.Kill();
         ASSERT_TRUE(program.Ended());
     }
-    PageDocument copied;
-    RunState run;
-    ResetPage(copied, run);
-    ASSERT_TRUE(ReadProjectFile(copied, run, copyPath, QString()).Accepted);
-    EXPECT_EQ(copied.TextItems[0].Name, u"intro"_s);
-    EXPECT_TRUE(copied.TextItems[1].Placed);  // the box made before the kill
+    const std::optional<PageDocument> copied = copiedPage();
+    ASSERT_TRUE(copied.has_value());
+    EXPECT_EQ(copied->TextItems[0].Name, u"intro"_s);
+    EXPECT_TRUE(copied->TextItems[1].Placed);  // the box made before the kill
     // Opened from the command line, the page's first save asks for a name; so it does again
     // once recovered.
     EXPECT_EQ(FindRecoveryCopy(dataFolder)->OriginalPath, project);
     EXPECT_FALSE(FindRecoveryCopy(dataFolder)->SaveEnabled);
     const QByteArray projectBytes = ReadWholeFile(project).Bytes;
 
+    // Started on the same project, the program reads it and then asks " Recover Page" with
+    // "&Yes" as its default, so one Return once the project's name shows answers it.
     Program again(home);
-    ASSERT_TRUE(again.Start({}));
-    // " Recover Page" asks with "&Yes" as its default; the page comes back as shop.vel4's, and
-    // its copy stays, as it was, until the page is saved.
-    ASSERT_TRUE(WaitFor([&] {
-        again.Keys({u"Return"_s});
-        return again.Caption().contains(u"shop.vel4"_s);
-    }));
-    EXPECT_EQ(ReadWholeFile(copyPath).Bytes, before);
+    ASSERT_TRUE(again.Start({project}));
+    ASSERT_TRUE(WaitFor([&] { return again.Caption().contains(u"shop.vel4"_s); }));
+    EXPECT_EQ(ReadWholeFile(copyPath).Bytes, before);  // nothing touched the copy meanwhile
+    again.Keys({u"Return"_s});
 
     // A change (a new image box: its dialog leaves the keys with the page) is copied over the
-    // recovered page: the page is the one before the kill with the image box added.
+    // recovered page: the page is the one before the kill with the image box added. Had the one
+    // Return been lost, the question would still lock the menus and no image box would come.
     again.Keys({u"ctrl+f"_s});
-    ASSERT_TRUE(WaitFor([&] { return ReadWholeFile(copyPath).Bytes != before; }, 10000));
-    QThread::msleep(500);  // the copy is written whole
-    PageDocument recovered;
-    ResetPage(recovered, run);
-    ASSERT_TRUE(ReadProjectFile(recovered, run, copyPath, QString()).Accepted);
-    EXPECT_EQ(recovered.TextItems[0].Name, u"intro"_s);
-    EXPECT_TRUE(recovered.TextItems[1].Placed);
-    EXPECT_TRUE(recovered.ImageItems[0].Placed);
+    ASSERT_TRUE(WaitFor([&] {
+        const std::optional<PageDocument> page = copiedPage();
+        return page && page->ImageItems[0].Placed;
+    }));
+    const std::optional<PageDocument> recovered = copiedPage();
+    ASSERT_TRUE(recovered.has_value());
+    EXPECT_EQ(recovered->TextItems[0].Name, u"intro"_s);
+    EXPECT_TRUE(recovered->TextItems[1].Placed);
+    EXPECT_TRUE(recovered->ImageItems[0].Placed);
 
     // A normal end answering "&No": no copy is left behind, and the project file is as it was.
     again.Keys({u"alt+f"_s, u"e"_s, u"alt+n"_s});

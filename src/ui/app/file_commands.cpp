@@ -199,7 +199,12 @@ bool ReadIntoPage(AppContext& app, const QString& path, const QString& pageFile,
         LeaveNewPageWithoutFile(app);
         return false;
     }
-    SetFileCaption(run, run.CurrentFilePath);
+    if (pageFile.isEmpty() && !examplePage) {
+        // A recovered page that never had a file keeps the title of a new page.
+        run.CaptionBase = kProgramTitle;
+    } else {
+        SetFileCaption(run, run.CurrentFilePath);
+    }
     if (examplePage) {
         run.ExampleOpen = kTrue;
     } else {

@@ -177,6 +177,10 @@ class AppRecoveryTest : public QObject {
         QCOMPARE(program.Doc().TextItems[0].Name, u"survivor"_s);
         QCOMPARE(program.Run().CurrentFilePath, original);
         QCOMPARE(program.Caption().contains(u"shop.vel4"_s), !fileName.isEmpty());
+        if (fileName.isEmpty()) {
+            // A page that never had a file is titled as a new page, without an empty name.
+            QCOMPARE(program.Caption(), u"Vellumo DTP V4 - Zoom 100%"_s);
+        }
         QCOMPARE(program.SaveOn(), saveWasOn);
         if (!original.isEmpty()) {
             QVERIFY(!QFile::exists(original));  // nothing is written there until a save
