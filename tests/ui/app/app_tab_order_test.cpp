@@ -169,8 +169,15 @@ class TabOrderTest : public QObject {
         QVERIFY2(open != nullptr, "the window opened");
         QList<QWidget*> stops;
         CollectStops(*open, *open, stops);
-        if (stops.size() < 2) {
-            QSKIP("no controls to walk through");
+        if (stops.isEmpty()) {
+            // Nothing to Tab to (pictures and menus only): the window itself has the keys, a
+            // popup menu by its grab.
+            const QWidget* focus = QApplication::focusWidget();
+            const QWidget* popup = QApplication::activePopupWidget();
+            QVERIFY2(focus == open || open->isAncestorOf(focus) ||
+                         (popup != nullptr && (popup == open || open->isAncestorOf(popup))),
+                     qPrintable(u"the keys are with "_s + Describe(focus)));
+            return;
         }
         // The box preview's page takes Tab for its own links; only its first focus is checked.
         const bool walk = window != u"frmBrowser";
