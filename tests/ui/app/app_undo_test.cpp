@@ -21,16 +21,6 @@ using namespace vellumo::test;
 
 namespace {
 
-// Lets the program handle the input and wait for the next, when it records a step (as in the
-// running program, an event loop that blocks).
-void Idle()
-{
-    Settle();
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void Key(TestProgram& program, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::keyClick(&program.Window().Page(), key, modifiers);

@@ -21,16 +21,6 @@ using namespace vellumo::test;
 
 namespace {
 
-// As in the running program: the input handled, then an event loop that blocks, when the
-// step is recorded.
-void Idle()
-{
-    Settle();
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::keyClick(target, key, modifiers);

@@ -19,15 +19,6 @@ using namespace vellumo::test;
 
 namespace {
 
-// Lets the program handle the input and wait for the next, when the undo history records.
-void Idle()
-{
-    Settle();
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 bool HasKeys(const QWidget* window)
 {
     const QWidget* focus = QApplication::focusWidget();
