@@ -72,6 +72,13 @@ WriteResult PreviewPage(const PageDocument& doc, RunState& run, const QString& p
     return WriteFileAtomically(path, output.PageBytes);
 }
 
+QByteArray PageViewBytes(const PageDocument& doc, const RunState& run)
+{
+    RunState preview = run;
+    preview.EmbedStyleSheet = run.UseEditedStyleSheet == kTrue ? kFalse : kTrue;
+    return GeneratePageOutput(doc, preview, HtmlPurpose::Preview, false).PageBytes;
+}
+
 WriteResult WriteHtmlFile(const PageDocument& doc, RunState& run)
 {
     if (run.HtmlFileName.isEmpty()) {

@@ -16,6 +16,7 @@ namespace vellumo {
 
 inline const QString kPagePreviewFileName = QStringLiteral("output.html");
 inline const QString kBoxPreviewFileName = QStringLiteral("preview.html");
+inline const QString kPageViewFileName = QStringLiteral("pageview.html");
 
 // One generation of the page, as text and as the bytes that go to disk.
 struct PageOutput {
@@ -51,6 +52,11 @@ PageOutput GeneratePageOutput(const PageDocument& doc, RunState& run, HtmlPurpos
 // so that a message can name it. Opening the file in a browser is the caller's.
 WriteResult PreviewPage(const PageDocument& doc, RunState& run, const QString& previewFolder,
                         QString* writtenPath = nullptr);
+
+// The Page View's page: the bytes Preview writes for the whole page (the style sheet editor's
+// style1.css linked while it is in force, the local pictures), also while a box preview is
+// open. Unlike Preview it leaves the run state as it was, since it runs after every change.
+QByteArray PageViewBytes(const PageDocument& doc, const RunState& run);
 
 // Save HTML: the whole page (also while a box preview is open), the style sheet embedded or
 // linked by run.EmbedStyleSheet, image sources by run.UseWebImagePath, written to

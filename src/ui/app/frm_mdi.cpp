@@ -16,6 +16,7 @@
 #include "cssedit/cssedit_links.h"
 #include "dialogs/dialog_links.h"
 #include "generate/box_preview_links.h"
+#include "generate/page_view_links.h"
 #include "generate/save_html.h"
 #include "model/box_commands.h"
 #include "story/story_links.h"
@@ -54,6 +55,7 @@ FrmMDI::FrmMDI(AppContext& app)
     undo_ = new PageUndo(app_, *menus_.Undo, *menus_.Redo, this);
     recovery_ = new RecoveryKeeper(app_, this);
     connect(undo_, &PageUndo::PageChanged, recovery_, &RecoveryKeeper::PageChanged);
+    connect(undo_, &PageUndo::ActionEnded, this, [this] { RefreshPageView(app_); });
     setWindowTitle(app_.Run.MainCaption());
 }
 
@@ -97,6 +99,7 @@ void FrmMDI::ConnectPageCommands()
         PreviewPageInBrowser(app_);
     });
     connect(menus_.SaveHTML, &QAction::triggered, this, [this] { OpenSaveHtml(app_); });
+    connect(menus_.PageView, &QAction::triggered, this, [this] { TogglePageView(app_); });
     for (std::size_t i = 0; i < kZoomChoices.size(); ++i) {
         connect(menus_.ZoomEntries[i], &QAction::triggered, this,
                 [this, zoom = kZoomChoices[i]] { Zoom(zoom); });

@@ -99,6 +99,7 @@ QList<QAction*> MainMenus::SwitchedMenus() const
             TextBox->menuAction(),
             DummyName->menuAction(),
             Preview,
+            PageView,
             TextPreview,
             PageSetup,
             Zoom->menuAction(),
@@ -128,6 +129,8 @@ MainMenus BuildMainMenus(QMenuBar& bar)
     m.Scroll = AddCommand(bar, u"Scroll"_s, u"&Scrollbars"_s);
     m.TextPreview = AddCommand(bar, u"TextPreview"_s, u"Bo&x Preview"_s);
     m.Preview = AddCommand(bar, u"Preview"_s, u"P&review"_s);
+    m.PageView = AddCommand(bar, u"PageView"_s, u"Page Vie&w"_s);
+    m.PageView->setShortcut(QKeySequence(Qt::Key_F10));
     m.SaveHTML = AddCommand(bar, u"SaveHTML"_s, u"Save HT&ML"_s);
     m.StyleSheet = AddCommand(bar, u"StyleSheet"_s, u"Style S&heet"_s);
     BuildZoomMenu(bar, m);

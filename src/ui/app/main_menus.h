@@ -39,6 +39,7 @@ struct MainMenus {
     QAction* Scroll = nullptr;
     QAction* TextPreview = nullptr;
     QAction* Preview = nullptr;
+    QAction* PageView = nullptr;  // the generated page beside the canvas, shown as it changes
     QAction* SaveHTML = nullptr;
     QAction* StyleSheet = nullptr;
     QMenu* Zoom = nullptr;
@@ -51,7 +52,7 @@ struct MainMenus {
     QAction* About2 = nullptr;
 
     // The fifteen menus that a decision window disables, as they stand on the menu bar, and
-    // "E&dit" with them. "S&ave" is not among them.
+    // "E&dit" and "Page Vie&w" with them. "S&ave" is not among them.
     QList<QAction*> SwitchedMenus() const;
 };
 

@@ -129,6 +129,7 @@ void PageUndo::StartAgain()
     pending_ = false;
     history_.Reset(app_.Doc);
     UpdateEntries();
+    Q_EMIT ActionEnded();
 }
 
 void PageUndo::PageReplaced()
@@ -167,6 +168,7 @@ void PageUndo::RecordNow()
         UpdateEntries();
         Q_EMIT PageChanged();
     }
+    Q_EMIT ActionEnded();
 }
 
 void PageUndo::UndoStep()
@@ -266,6 +268,7 @@ void PageUndo::BringInLine(StepTarget target, const PageDocument& shown)
     RefreshBoxPreview(app_);
     UpdateEntries();
     Q_EMIT PageChanged();
+    Q_EMIT ActionEnded();
 }
 
 }  // namespace vellumo

@@ -41,6 +41,9 @@ class PageUndo : public QObject {
   Q_SIGNALS:
     // A step was recorded, undone or redone.
     void PageChanged();
+    // A user action has ended and been recorded, whether or not it changed the page, or the
+    // page was replaced: whatever shows the page may show it again.
+    void ActionEnded();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

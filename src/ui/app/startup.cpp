@@ -17,6 +17,7 @@
 #include "common/message_box.h"
 #include "common/tool_windows.h"
 #include "common/waits.h"
+#include "generate/page_view_links.h"
 #include "model/page_rules.h"
 
 #include <QAction>
@@ -166,6 +167,7 @@ bool StartProgram(AppContext& app, bool firstInstance, const QString& commandLin
     // Only the first instance keeps a recovery copy, and offers the one a crash left.
     window.Recovery().Start();
     OfferRecovery(app);
+    RestorePageView(app);
     return !closed();
 }
 
@@ -187,6 +189,7 @@ void Shutdown(AppContext& app)
     // A normal end, whatever the answer to the question before it: no copy is left to offer.
     RecoveryKeeper& recovery = MainWindowOf(app).Recovery();
     recovery.NothingUnsaved();
+    RememberPageView(app);
     WriteSettingsAtExit(app);
     recovery.WaitForFiles();
 }

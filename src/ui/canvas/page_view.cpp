@@ -1,5 +1,6 @@
 #include "canvas/page_view.h"
 
+#include "canvas/box_click.h"
 #include "canvas/canvas_input.h"
 #include "canvas/canvas_items.h"
 #include "canvas/canvas_keys.h"
@@ -121,6 +122,13 @@ void PageView::keyPressEvent(QKeyEvent* event)
 bool PageView::focusNextPrevChild(bool /*next*/)
 {
     return false;
+}
+
+void PageView::ClickBox(CanvasTarget target)
+{
+    const auto [press, release] = ClickOnBox(doc_, run_, model_, target);
+    Finish(press);
+    Finish(release);
 }
 
 void PageView::Finish(const CanvasFollowUp& followUp)

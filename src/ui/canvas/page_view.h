@@ -39,6 +39,10 @@ class PageView : public QWidget {
     // Returns whether the key is one of the page view's own.
     bool HandleKeyPress(const QKeyEvent& event);
 
+    // A click on box `target` passed on from the Page View: selects the box exactly as a click
+    // on it here does, even where another box covers it on the canvas.
+    void ClickBox(CanvasTarget target);
+
   Q_SIGNALS:
     // What the windows around the canvas have to do after a mouse or key event.
     void FollowUpNeeded(const vellumo::CanvasFollowUp& followUp);

@@ -25,11 +25,15 @@ using ShowPageFunction = void (*)(QWidget*, const QString*);
 using RunScriptFunction = void (*)(QWidget*, const QString*,
                                    const std::function<void(const QVariant&)>*);
 
+using ReloadFunction = void (*)(QWidget*);
+
 struct EngineModule {
     bool Tried = false;
     NewViewFunction NewView = nullptr;
     ShowPageFunction ShowPage = nullptr;
     RunScriptFunction RunScript = nullptr;
+    RunScriptFunction RunIsolatedScript = nullptr;
+    ReloadFunction Reload = nullptr;
 };
 
 EngineModule& Module()
@@ -105,7 +109,11 @@ EngineModule& LoadedModule()
         reinterpret_cast<ShowPageFunction>(library->resolve("vellumo_show_local_page"));
     module.RunScript =
         reinterpret_cast<RunScriptFunction>(library->resolve("vellumo_run_browser_script"));
-    if (module.NewView == nullptr || module.ShowPage == nullptr || module.RunScript == nullptr) {
+    module.RunIsolatedScript =
+        reinterpret_cast<RunScriptFunction>(library->resolve("vellumo_run_isolated_script"));
+    module.Reload = reinterpret_cast<ReloadFunction>(library->resolve("vellumo_reload_page"));
+    if (module.NewView == nullptr || module.ShowPage == nullptr || module.RunScript == nullptr ||
+        module.RunIsolatedScript == nullptr || module.Reload == nullptr) {
         qWarning("The box preview's browser engine module is incomplete: %s",
                  qUtf8Printable(library->fileName()));
         module.NewView = nullptr;
@@ -138,6 +146,25 @@ void RunBrowserScript(QWidget& view, const QString& script,
         return;
     }
     module.RunScript(&view, &script, &done);
+}
+
+void RunIsolatedBrowserScript(QWidget& view, const QString& script,
+                              const std::function<void(const QVariant&)>& done)
+{
+    const EngineModule& module = LoadedModule();
+    if (module.NewView == nullptr) {
+        done(QVariant());
+        return;
+    }
+    module.RunIsolatedScript(&view, &script, &done);
+}
+
+void ReloadLocalPage(QWidget& view)
+{
+    const EngineModule& module = LoadedModule();
+    if (module.NewView != nullptr) {
+        module.Reload(&view);
+    }
 }
 
 bool BrowserEngineLoaded()

@@ -28,6 +28,14 @@ void ShowLocalPage(QWidget& view, const QString& path);
 void RunBrowserScript(QWidget& view, const QString& script,
                       const std::function<void(const QVariant&)>& done);
 
+// The same, in a world of the program's own that the page's scripts cannot reach.
+void RunIsolatedBrowserScript(QWidget& view, const QString& script,
+                              const std::function<void(const QVariant&)>& done);
+
+// Loads the shown page's file again, keeping its scroll position. The view's loadFinished(bool)
+// signal tells when the new page is there.
+void ReloadLocalPage(QWidget& view);
+
 // Whether this process has loaded the engine.
 bool BrowserEngineLoaded();
 

@@ -143,6 +143,40 @@ TEST_F(OutputFilesTest, BoxPreviewWritesPreviewHtml)
     EXPECT_EQ(page_.run.BoxPreviewMode, kTrue);
 }
 
+// The Page View shows Preview's page after every change, so it must not leave the choices of
+// Save HTML or a box preview changed behind it.
+TEST_F(OutputFilesTest, PageViewShowsPreviewsWholePageAndLeavesTheRunAsItWas)
+{
+    const QByteArray preview =
+        Replaced(GoldenBytes(u"worked_example.html"_s), kSavedSource, kLocalSource);
+    struct Case {
+        int EmbedStyleSheet;
+        int BoxPreviewMode;
+        int UseEditedStyleSheet;
+    };
+    for (const Case c : {Case{kFalse, kFalse, kFalse}, Case{kTrue, kTrue, kFalse},
+                         Case{kFalse, kTrue, kTrue}}) {
+        page_.run.EmbedStyleSheet = c.EmbedStyleSheet;
+        page_.run.BoxPreviewMode = c.BoxPreviewMode;
+        page_.run.UseEditedStyleSheet = c.UseEditedStyleSheet;
+        page_.run.TextActive = kTrue;
+        page_.run.TxtIndex = 0;
+        page_.run.PageHtmlText = u"before"_s;
+
+        const QByteArray bytes = PageViewBytes(page_.doc, page_.run);
+
+        if (c.UseEditedStyleSheet == kTrue) {
+            EXPECT_TRUE(bytes.contains("href=\"style1.css\""));
+            EXPECT_TRUE(bytes.contains("<div class=\"logo\">"));
+        } else {
+            EXPECT_EQ(bytes, preview);
+        }
+        EXPECT_EQ(page_.run.EmbedStyleSheet, c.EmbedStyleSheet);
+        EXPECT_EQ(page_.run.BoxPreviewMode, c.BoxPreviewMode);
+        EXPECT_EQ(page_.run.PageHtmlText, u"before"_s);
+    }
+}
+
 TEST_F(OutputFilesTest, FailedWritesReportWhyAndCreateNothing)
 {
     const QString missing = PathOf(u"missing"_s);

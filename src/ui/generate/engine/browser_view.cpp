@@ -6,6 +6,7 @@
 
 #include <QQuickWindow>
 #include <QVariant>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <functional>
@@ -50,6 +51,28 @@ Q_DECL_EXPORT void vellumo_run_browser_script(QWidget* view, const QString* scri
     }
     browser->page()->runJavaScript(*script,
                                    [done = *done](const QVariant& result) { done(result); });
+}
+
+// Script of the program's own, in a world apart from the page's scripts: what a story's
+// script defines cannot change what it reads.
+Q_DECL_EXPORT void vellumo_run_isolated_script(QWidget* view, const QString* script,
+                                               const std::function<void(const QVariant&)>* done)
+{
+    auto* browser = qobject_cast<QWebEngineView*>(view);
+    if (browser == nullptr) {
+        (*done)(QVariant());
+        return;
+    }
+    browser->page()->runJavaScript(*script, QWebEngineScript::ApplicationWorld,
+                                   [done = *done](const QVariant& result) { done(result); });
+}
+
+// Loads the page's file again. A reload keeps the place the page was scrolled to.
+Q_DECL_EXPORT void vellumo_reload_page(QWidget* view)
+{
+    if (auto* browser = qobject_cast<QWebEngineView*>(view)) {
+        browser->page()->triggerAction(QWebEnginePage::Reload);
+    }
 }
 
 }  // extern "C"
