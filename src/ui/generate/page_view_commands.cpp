@@ -14,13 +14,17 @@
 namespace vellumo {
 namespace {
 
-// Where the window opens the first time: the right half of the main window's inner area,
-// beside the page, which the canvas shows from the left.
+// Where the window opens the first time: beside the canvas, which the main window anchors at
+// the right of its inner area, over the whole height.
 QRect FirstPlace(const AppContext& app)
 {
-    const QRect area = app.MainWindow->MdiArea().viewport()->rect();
-    const int width = std::max(area.width() / 2, 320);
-    return {std::max(area.width() - width, 0), 0, width, std::max(area.height(), 240)};
+    QWidget* area = app.MainWindow->MdiArea().viewport();
+    int canvasLeft = area->width() / 2;
+    if (app.View != nullptr && app.View->isVisible()) {
+        canvasLeft = app.View->mapTo(area, QPoint(0, 0)).x();
+    }
+    const int width = std::clamp(canvasLeft - 4, 320, std::max(area->width(), 320));
+    return {0, 0, width, std::max(area->height(), 240)};
 }
 
 void OpenPageView(AppContext& app, const PageViewSettings& settings)
