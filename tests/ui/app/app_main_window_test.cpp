@@ -61,7 +61,8 @@ const QStringList kSwitchedMenus{u"File"_s,       u"ImageBox"_s,    u"TextBox"_s
                                  u"Preview"_s,    u"TextPreview"_s, u"PageSetup"_s, u"Zoom"_s,
                                  u"TextEditor"_s, u"Background"_s,  u"LinkStyle"_s, u"Scroll"_s,
                                  u"SaveHTML"_s,   u"StyleSheet"_s,  u"Help"_s,
-                                 u"Edit"_s};  // undo and redo rest with the fifteen
+                                 u"Edit"_s,       // undo and redo rest with the fifteen
+                                 u"PageView"_s};
 
 }  // namespace
 
@@ -82,8 +83,9 @@ class MainWindowTest : public QObject {
                  (QStringList{u"&File"_s, u"S&ave"_s, u"E&dit"_s, u"&Page Setup "_s, u"&Text Editor"_s,
                               u"T&ext Box"_s, u"Text &Class"_s, u"&Image Box "_s, u"&Background"_s,
                               u"&Link Style"_s, u"&Scrollbars"_s, u"Bo&x Preview"_s, u"P&review"_s,
-                              u"Save HT&ML"_s, u"Style S&heet"_s, u"&Zoom"_s, u"Help"_s}));
+                              u"Page Vie&w"_s, u"Save HT&ML"_s, u"Style S&heet"_s, u"&Zoom"_s, u"Help"_s}));
         QVERIFY(program.Action(u"SaveVEL"_s)->menu() == nullptr);
+        QCOMPARE(program.Action(u"PageView"_s)->shortcut(), QKeySequence(Qt::Key_F10));
     }
 
     void menuEntries_data()

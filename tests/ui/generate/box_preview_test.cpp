@@ -11,6 +11,8 @@
 #include "generate/box_preview_links.h"
 #include "generate/browser_engine.h"
 #include "generate/frm_browser.h"
+#include "generate/frm_page_view.h"
+#include "generate/page_view_links.h"
 
 #include <QApplication>
 #include <QFile>
@@ -136,10 +138,32 @@ struct PreviewPage {
 
     QWidget& View()
     {
+        if (pageView) {
+            FrmPageView* window = FindToolWindow<FrmPageView>(t.app);
+            Require(window != nullptr && window->BrowserView() != nullptr, "the Page View shows");
+            return *window->BrowserView();
+        }
         FrmBrowser* window = Window();
         Require(window != nullptr && window->BrowserView() != nullptr, "the preview shows a view");
         return *window->BrowserView();
     }
+
+    // The hostile pages are shown in both views of the engine: the box preview with text box 0
+    // under edit, or the Page View with the whole page.
+    bool pageView = false;
+
+    void OpenHostile()
+    {
+        if (pageView) {
+            TogglePageView(t.app);
+        } else {
+            OpenOnText(0);
+        }
+    }
+
+    void RefreshHostile() { pageView ? RefreshPageView(t.app) : RefreshBoxPreview(t.app); }
+
+    QString ShownFileName() const { return pageView ? u"pageview.html"_s : u"preview.html"_s; }
 
     static void Require(bool condition, const char* what)
     {
@@ -170,16 +194,37 @@ class BoxPreviewTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void initTestCase();
     void theEngineWaitsForTheFirstPreview();
     void showsTheBoxUnderEditInItsWindow();
     void followsADragOfAnotherBox();
     void aTextClassShowsAnEmptyPageAndTabMovesOn();
     void closingEndsBoxPreviewMode();
     void aFailedWriteIsReported();
+    void showsPicturesButReadsNoLocalFile_data() { BothViews(); }
     void showsPicturesButReadsNoLocalFile();
+    void nothingLeavesThePreview_data() { BothViews(); }
     void nothingLeavesThePreview();
+    void thePageStaysWhereItIs_data() { BothViews(); }
     void thePageStaysWhereItIs();
+
+  private:
+    QTemporaryDir settings_;
+
+    static void BothViews()
+    {
+        QTest::addColumn<bool>("pageView");
+        QTest::newRow("box preview") << false;
+        QTest::newRow("Page View") << true;
+    }
 };
+
+// The Page View keeps its place in the settings store: the tests keep theirs apart.
+void BoxPreviewTest::initTestCase()
+{
+    QVERIFY(settings_.isValid());
+    qputenv("XDG_CONFIG_HOME", settings_.path().toLocal8Bit());
+}
 
 // The main window and its canvas come up without anything of the engine.
 void BoxPreviewTest::theEngineWaitsForTheFirstPreview()
@@ -318,7 +363,9 @@ void BoxPreviewTest::aFailedWriteIsReported()
 // page; the image box's own picture and the page's background picture still show.
 void BoxPreviewTest::showsPicturesButReadsNoLocalFile()
 {
+    QFETCH(bool, pageView);
     PreviewPage page;
+    page.pageView = pageView;
     QFile secret(page.previews.filePath(u"secret.txt"_s));
     QVERIFY(secret.open(QIODevice::WriteOnly));
     secret.write("SECRET");
@@ -336,7 +383,7 @@ void BoxPreviewTest::showsPicturesButReadsNoLocalFile()
         u"var f=document.createElement('iframe');f.onload=function(){var t='none';"
         u"try{t=f.contentDocument.body.innerText.slice(0,6)||'none';}catch(e){}done('frame:'+t);};"
         u"f.src='secret.txt';document.body.appendChild(f);</script>"_s;
-    page.OpenOnText(0);
+    page.OpenHostile();
     const QString nothing = u"beside:none fetch:none frame:none passwd:none"_s;
     QCOMPARE(AnswerOnceShown(page.View(), u"document.title"_s, nothing), nothing);
 
@@ -352,7 +399,13 @@ void BoxPreviewTest::showsPicturesButReadsNoLocalFile()
     page.t.doc.BackgroundImageMode = 3;  // repeated
     page.t.run.TextActive = kFalse;
     page.t.run.ImgIndex = 0;
-    RefreshBoxPreview(page.t.app);
+    if (pageView) {
+        // The whole page: the story above is left out, so that the picture can be seen.
+        page.t.doc.TextItems[0].Content.clear();
+        page.t.doc.TextItems[0].Placed = false;
+        page.t.doc.TextItems[1].Placed = false;
+    }
+    page.RefreshHostile();
     const QString shown = u"width 40"_s;
     QCOMPARE(AnswerOnceShown(page.View(),
                              u"(function(){var i=document.querySelector('img');"
@@ -361,7 +414,9 @@ void BoxPreviewTest::showsPicturesButReadsNoLocalFile()
              shown);
     // The view's bottom right corner, beside the picture, shows the page's background.
     QWidget& view = page.View();
-    const QPoint corner(view.width() - 4, view.height() - 4);
+    // (In the Page View, away from the page's scroll bars.)
+    const QPoint corner = pageView ? QPoint(view.width() - 40, 10)
+                                   : QPoint(view.width() - 4, view.height() - 4);
     QColor seen;
     (void)QTest::qWaitFor(
         [&] {
@@ -384,7 +439,9 @@ void BoxPreviewTest::nothingLeavesThePreview()
     QVERIFY(udp.bind(QHostAddress::LocalHost, 0));
     const QString tcp = u"127.0.0.1:"_s + QString::number(server.serverPort());
     const QString stun = u"127.0.0.1:"_s + QString::number(udp.localPort());
+    QFETCH(bool, pageView);
     PreviewPage page;
+    page.pageView = pageView;
     page.t.doc.TextItems[0].Content =
         (u"<link rel='preconnect' href='http://@TCP/'><img src='http://@TCP/pic.gif'>"
          u"<script>var got=[];function done(what){if(got.indexOf(what)<0)got.push(what);"
@@ -407,7 +464,7 @@ void BoxPreviewTest::nothingLeavesThePreview()
          u"catch(e){done('transport:tried');}})();</script>"_s)
             .replace(u"@UDP"_s, stun)
             .replace(u"@TCP"_s, tcp);
-    page.OpenOnText(0);
+    page.OpenHostile();
     const QString refused = u"fetch:none rtc:none socket:none transport:none"_s;
     const QString answer = AnswerOnceShown(page.View(), u"document.title"_s, refused);
 
@@ -431,7 +488,9 @@ void BoxPreviewTest::nothingLeavesThePreview()
 // or an address on this computer.
 void BoxPreviewTest::thePageStaysWhereItIs()
 {
+    QFETCH(bool, pageView);
     PreviewPage page;
+    page.pageView = pageView;
     QFile other(page.previews.filePath(u"other.html"_s));
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.write("<title>other</title>");
@@ -443,17 +502,17 @@ void BoxPreviewTest::thePageStaysWhereItIs()
         u"<a id='go' href='http://127.0.0.1:9/'>go</a>"
         u"<script>document.getElementById('go').click();</script>"_s,
     };
-    page.OpenOnText(0);
+    page.OpenHostile();
     int attempt = 0;
     for (const QString& away : attempts) {
-        const QString stayed = u"stayed %1 preview.html"_s.arg(++attempt);
+        const QString stayed = u"stayed %1 %2"_s.arg(++attempt).arg(page.ShownFileName());
         // Long enough for any of the attempts to have taken the page away, were it let; set
         // first, because a refused navigation still ends the parsing of the page.
         page.t.doc.TextItems[0].Content =
             u"<script>setTimeout(function(){document.title='stayed %1';},1500);</script>"_s.arg(
                 attempt) +
             away;
-        RefreshBoxPreview(page.t.app);
+        page.RefreshHostile();
         QCOMPARE(AnswerOnceShown(page.View(),
                                  u"document.title+' '+location.pathname.split('/').pop()"_s,
                                  stayed),
