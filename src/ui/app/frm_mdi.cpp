@@ -8,6 +8,7 @@
 #include "app/recovery_keeper.h"
 #include "app/program_icon.h"
 #include "app/publish_command.h"
+#include "app/rendered_text_option.h"
 #include "app/startup.h"
 #include "canvas/page_view.h"
 #include "canvas/zoom_grid.h"
@@ -54,6 +55,7 @@ FrmMDI::FrmMDI(AppContext& app)
     undo_ = new PageUndo(app_, *menus_.Undo, *menus_.Redo, this);
     recovery_ = new RecoveryKeeper(app_, this);
     connect(undo_, &PageUndo::PageChanged, recovery_, &RecoveryKeeper::PageChanged);
+    ConnectRenderedTextOption(*menus_.RenderedText, *view_, *undo_);
     setWindowTitle(app_.Run.MainCaption());
 }
 

@@ -5,6 +5,7 @@
 #include "canvas/canvas_keys.h"
 #include "canvas/canvas_mouse.h"
 #include "canvas/canvas_stacking.h"
+#include "canvas/rich_text_css.h"
 #include "canvas/screen_geometry.h"
 
 #include <QHelpEvent>
@@ -37,7 +38,9 @@ void PageView::ShowChanges()
     if (size != this->size()) {
         setFixedSize(size.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
     }
-    if (model_.Damage.All) {
+    // A rendered box is drawn from the page, which changes without the canvas model knowing,
+    // and may reach beyond its frame; a full repaint only copies the boxes' pictures.
+    if (model_.Damage.All || renderedText_) {
         update();
     } else {
         update(DamageRegion(model_.Damage, rect()));
@@ -47,6 +50,14 @@ void PageView::ShowChanges()
         const QRect box = ScreenRect(*model_.RevealRect);
         model_.RevealRect.reset();
         Q_EMIT RevealRequested(box);
+    }
+}
+
+void PageView::SetRenderedText(bool on)
+{
+    if (renderedText_ != on) {
+        renderedText_ = on;
+        update();
     }
 }
 
@@ -70,7 +81,12 @@ bool PageView::event(QEvent* event)
 void PageView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter_.Paint(painter, model_, event->region());
+    if (!renderedText_) {
+        painter_.Paint(painter, model_, event->region());
+        return;
+    }
+    const RenderedPage page{&doc_, run_.TwipsPerPixel, RichTextStyleSheet(doc_)};
+    painter_.Paint(painter, model_, event->region(), &page);
 }
 
 void PageView::mousePressEvent(QMouseEvent* event)
