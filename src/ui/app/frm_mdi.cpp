@@ -8,6 +8,7 @@
 #include "app/recovery_keeper.h"
 #include "app/program_icon.h"
 #include "app/publish_command.h"
+#include "app/rendered_text_option.h"
 #include "app/startup.h"
 #include "canvas/page_view.h"
 #include "canvas/zoom_grid.h"
@@ -56,6 +57,7 @@ FrmMDI::FrmMDI(AppContext& app)
     recovery_ = new RecoveryKeeper(app_, this);
     connect(undo_, &PageUndo::PageChanged, recovery_, &RecoveryKeeper::PageChanged);
     connect(undo_, &PageUndo::ActionEnded, this, [this] { RefreshPageView(app_); });
+    ConnectRenderedTextOption(*menus_.RenderedText, *view_, *undo_);
     setWindowTitle(app_.Run.MainCaption());
 }
 

@@ -75,6 +75,10 @@ void BuildZoomMenu(QMenuBar& bar, MainMenus& m)
         m.ZoomEntries[i] =
             AddEntry(m.Zoom, u"z"_s + QString::number(percent), QString::number(percent) + u'%');
     }
+    AddSeparator(m.Zoom, u"RenderedTextLine"_s);
+    m.RenderedText = AddEntry(m.Zoom, u"RenderedText"_s, u"Rendered &Text"_s,
+                              QKeySequence(Qt::CTRL | Qt::Key_M));
+    m.RenderedText->setCheckable(true);
 }
 
 void BuildHelpMenu(QMenuBar& bar, MainMenus& m)

@@ -44,6 +44,7 @@ struct MainMenus {
     QAction* StyleSheet = nullptr;
     QMenu* Zoom = nullptr;
     std::array<QAction*, 6> ZoomEntries{};  // z25 .. z150
+    QAction* RenderedText = nullptr;        // text boxes drawn as the page shows them
     QMenu* Help = nullptr;
     QAction* Help2 = nullptr;
     QAction* Example = nullptr;

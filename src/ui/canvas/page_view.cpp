@@ -6,6 +6,7 @@
 #include "canvas/canvas_keys.h"
 #include "canvas/canvas_mouse.h"
 #include "canvas/canvas_stacking.h"
+#include "canvas/rich_text_css.h"
 #include "canvas/screen_geometry.h"
 
 #include <QHelpEvent>
@@ -38,7 +39,9 @@ void PageView::ShowChanges()
     if (size != this->size()) {
         setFixedSize(size.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
     }
-    if (model_.Damage.All) {
+    // A rendered box is drawn from the page, which changes without the canvas model knowing,
+    // and may reach beyond its frame; a full repaint only copies the boxes' pictures.
+    if (model_.Damage.All || renderedText_) {
         update();
     } else {
         update(DamageRegion(model_.Damage, rect()));
@@ -48,6 +51,14 @@ void PageView::ShowChanges()
         const QRect box = ScreenRect(*model_.RevealRect);
         model_.RevealRect.reset();
         Q_EMIT RevealRequested(box);
+    }
+}
+
+void PageView::SetRenderedText(bool on)
+{
+    if (renderedText_ != on) {
+        renderedText_ = on;
+        update();
     }
 }
 
@@ -71,7 +82,12 @@ bool PageView::event(QEvent* event)
 void PageView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter_.Paint(painter, model_, event->region());
+    if (!renderedText_) {
+        painter_.Paint(painter, model_, event->region());
+        return;
+    }
+    const RenderedPage page{&doc_, run_.TwipsPerPixel, RichTextStyleSheet(doc_)};
+    painter_.Paint(painter, model_, event->region(), &page);
 }
 
 void PageView::mousePressEvent(QMouseEvent* event)

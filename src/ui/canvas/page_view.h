@@ -35,6 +35,11 @@ class PageView : public QWidget {
     // Drops what the view keeps of the labels' texts, after the page was reset.
     void ForgetLaidOutText() { painter_.ForgetLaidOutText(); }
 
+    // Rendered text on: every text box drawn as the page shows it, from the page document.
+    // Off: the labels' plain text, as the canvas model holds it.
+    void SetRenderedText(bool on);
+    bool RenderedText() const { return renderedText_; }
+
     // One key for the page view, which sees keys before the control that has the focus.
     // Returns whether the key is one of the page view's own.
     bool HandleKeyPress(const QKeyEvent& event);
@@ -71,6 +76,7 @@ class PageView : public QWidget {
     PictureCache pictures_;
     CanvasPainter painter_;
     PointerShape shownPointer_ = PointerShape::Arrow;
+    bool renderedText_ = false;
 };
 
 }  // namespace vellumo

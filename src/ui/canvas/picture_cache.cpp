@@ -39,6 +39,7 @@ bool PictureCache::Load(const QString& path)
         return false;
     }
     originals_.insert(path, ForPainting(image));
+    unreadable_.remove(path);
     const QString prefix = path + u'|';
     for (const QString& key : stretched_.keys()) {
         if (key.startsWith(prefix)) {
@@ -46,6 +47,14 @@ bool PictureCache::Load(const QString& path)
         }
     }
     return true;
+}
+
+void PictureCache::DrawFile(QPainter& painter, const QString& path, const QRect& target)
+{
+    if (!originals_.contains(path) && !unreadable_.contains(path) && !Load(path)) {
+        unreadable_.insert(path);
+    }
+    Draw(painter, path, target);
 }
 
 PictureProbe PictureCache::Probe()

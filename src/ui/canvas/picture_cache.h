@@ -7,6 +7,7 @@
 #include <QCache>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QString>
 
 class QPainter;
@@ -28,7 +29,12 @@ class PictureCache {
     // Draws the picture of `path` stretched to `target`; nothing when none was read.
     void Draw(QPainter& painter, const QString& path, const QRect& target);
 
+    // As Draw, reading the file first if it was not read before. A file that can't be read is
+    // tried once only, so a repaint never reads the disk again for it.
+    void DrawFile(QPainter& painter, const QString& path, const QRect& target);
+
   private:
+    QSet<QString> unreadable_;
     QHash<QString, QImage> originals_;
     QCache<QString, QImage> stretched_;  // keyed by path and size, cost in KiB
 };

@@ -115,7 +115,9 @@ class MainWindowTest : public QObject {
                               << QList<Entry>{
                                      {u"z25"_s, u"25%"_s, {}},   {u"z50"_s, u"50%"_s, {}},
                                      {u"z75"_s, u"75%"_s, {}},   {u"z100"_s, u"100%"_s, {}},
-                                     {u"z125"_s, u"125%"_s, {}}, {u"z150"_s, u"150%"_s, {}}};
+                                     {u"z125"_s, u"125%"_s, {}}, {u"z150"_s, u"150%"_s, {}},
+                                     {{}, {}, {}},
+                                     {u"RenderedText"_s, u"Rendered &Text"_s, u"Ctrl+M"_s}};
         QTest::newRow("Help") << u"Help"_s
                               << QList<Entry>{{u"Help2"_s, u"Vellumo DTP Help "_s, u"F1"_s},
                                               {u"Example"_s, u"Example page"_s, {}},
