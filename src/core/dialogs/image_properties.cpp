@@ -65,7 +65,7 @@ QString PngNoteFor(const QString& imageFile)
 
 QString ImageFileFilter()
 {
-    return u"Image Files (*.gif *.jpg *.png)"_s;
+    return u"Image Files (*.gif *.jpg *.jpeg *.png)"_s;
 }
 
 QString ImageFileDefaultSuffix()

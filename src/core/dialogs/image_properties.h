@@ -26,7 +26,7 @@ QString PngNoteFor(const QString& imageFile);
 
 
 // The file dialog of "&Open File".
-QString ImageFileFilter();         // GIF, JPEG and PNG files
+QString ImageFileFilter();         // GIF, JPEG and PNG files, any case
 QString ImageFileDefaultSuffix();  // "gif"
 
 // The bare file name starts after the last folder separator ("/" or "\"); its 1-based position.

@@ -199,6 +199,18 @@ void StepSide(TextItem& item, SideFamily family, BoxSide side, int direction, Mo
     value = SteppedSideWidth(value, direction * StepAmount(button));
 }
 
+void SetSideWidth(TextItem& item, SideFamily family, BoxSide side, int width)
+{
+    if (SidesEqual(item, family)) {
+        const SideFields fields = FieldsOf(item, family);
+        fields.Left = SteppedSideWidth(fields.Left, width - fields.Left);
+        CopyLeftToOthers(fields);
+        return;
+    }
+    std::int16_t& value = SideField(item, family, side);
+    value = SteppedSideWidth(value, width - value);
+}
+
 const std::array<StepButtonInfo, 22>& TextStepButtons()
 {
     static const std::array<StepButtonInfo, 22> buttons = BuildStepButtons();

@@ -59,6 +59,10 @@ void PaddingEqualReduce(TextItem& item, int buttonVar);
 // the matching equal step in equal mode.
 void StepSide(TextItem& item, SideFamily family, BoxSide side, int direction, MouseButton button);
 
+// A side's width set to `width`, held within 0..600 as the steps are: the side alone in
+// sides-apart mode, all four sides and the common width in equal mode.
+void SetSideWidth(TextItem& item, SideFamily family, BoxSide side, int width);
+
 enum class StepField : std::uint8_t { FontSize, LetterSpacing, LineSpacing, Border, Padding };
 
 // One of the 22 step buttons: its control name, what it steps, which way, and its tooltip.

@@ -5,6 +5,7 @@
 
 #include "model/page_document.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -68,6 +69,9 @@ struct RunState {
     Flag EmbedStyleSheet = kTrue;
     Flag UseEditedStyleSheet = kFalse;
     std::int16_t ColourTarget = 0;
+    // The colours last applied in the colour mixer, the latest first (at most eight); kept
+    // between runs in the settings store.
+    QList<RgbColor> RecentColours;
     QString StyleSheetText;
     QString PageHtmlText;
     // The main window caption is always CaptionBase followed by ZoomSuffix.

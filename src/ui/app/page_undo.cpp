@@ -91,7 +91,10 @@ bool PageUndo::eventFilter(QObject* watched, QEvent* event)
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (!key.isAutoRepeat()) {
             pending_ = true;
-            kind_ = IsTextField(QApplication::focusWidget()) && !key.text().isEmpty()
+            // Enter in a field applies what was typed (a colour, a number): each is a step of
+            // its own, not more typing to merge with the one before.
+            const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+            kind_ = IsTextField(QApplication::focusWidget()) && !key.text().isEmpty() && !enter
                         ? ActionKind::Typing
                         : ActionKind::Other;
         }

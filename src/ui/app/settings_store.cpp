@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "common/app_context.h"
 #include "common/message_box.h"
+#include "dialogs/colour_entry.h"
 
 #include <QLocale>
 
@@ -29,12 +30,14 @@ void ReadSettingsAtStartup(AppContext& app)
 {
     const std::unique_ptr<QSettings> store = OpenSettingsStore();
     ApplyStoredSettings(ReadStoredSettings(*store), QLocale(), app.Run);
+    app.Run.RecentColours = ReadRecentColours(*store);
 }
 
 bool WriteSettingsAtExit(AppContext& app)
 {
     const std::unique_ptr<QSettings> store = OpenSettingsStore();
     WriteStoredSettings(*store, SettingsFromRunState(app.Run, QLocale()));
+    WriteRecentColours(*store, app.Run.RecentColours);
     if (store->status() == QSettings::NoError) {
         return true;
     }

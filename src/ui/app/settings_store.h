@@ -1,5 +1,6 @@
 // The per-user settings store of the desktop program: application "Vellumo DTP", group
-// "Startup", read once at start-up and written once at exit.
+// "Startup" (and the colour mixer's recent colours in a group of their own), read once at
+// start-up and written once at exit.
 #pragma once
 
 #include <QSettings>

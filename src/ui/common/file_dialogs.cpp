@@ -88,28 +88,37 @@ void Propose(QFileDialog& dialog, const QString& proposedPath)
 
 }  // namespace
 
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogRequest& request)
+{
+    auto dialog = std::make_unique<ExistingFolderDialog>(parent, request.Caption);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    if (request.Mode != FileDialogRequest::Kind::Folder) {
+        dialog->setNameFilter(request.Filter);
+        dialog->setDefaultSuffix(request.DefaultSuffix);
+        // Pictures from cameras and other systems come as "IMG_1.JPG": a filter's pattern
+        // matches every letter case of the name.
+        dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
+    }
+    SetUpMode(*dialog, request);
+    if (request.Mode == FileDialogRequest::Kind::Folder) {
+        // The folder opens at the proposal, with nothing typed yet.
+        dialog->setDirectory(request.ProposedPath);
+    } else {
+        Propose(*dialog, request.ProposedPath);
+    }
+    return dialog;
+}
+
 QString AskForFileName(QWidget* parent, const FileDialogRequest& request)
 {
     if (TestHandler()) {
         return TestHandler()(request);
     }
-    ExistingFolderDialog dialog(parent, request.Caption);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (request.Mode != FileDialogRequest::Kind::Folder) {
-        dialog.setNameFilter(request.Filter);
-        dialog.setDefaultSuffix(request.DefaultSuffix);
-    }
-    SetUpMode(dialog, request);
-    if (request.Mode == FileDialogRequest::Kind::Folder) {
-        // The folder opens at the proposal, with nothing typed yet.
-        dialog.setDirectory(request.ProposedPath);
-    } else {
-        Propose(dialog, request.ProposedPath);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(parent, request);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 void SetFileDialogHandlerForTests(FileDialogHandler handler)

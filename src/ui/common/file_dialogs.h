@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QFileDialog;
 class QWidget;
 
 namespace vellumo {
@@ -24,6 +26,10 @@ struct FileDialogRequest {
 // or the name of a new one in an existing folder (the caller makes it); filter and suffix do not
 // apply to them.
 QString AskForFileName(QWidget* parent, const FileDialogRequest& request);
+
+// The dialog that AskForFileName shows, set up for the request but not yet shown; tests look at
+// which files it lists.
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogRequest& request);
 
 // Tests answer every dialog through a handler: it returns the path, or empty for Cancel.
 using FileDialogHandler = std::function<QString(const FileDialogRequest& request)>;

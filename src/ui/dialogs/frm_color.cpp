@@ -3,6 +3,7 @@
 #include "common/app_context.h"
 #include "common/tool_window_order.h"
 #include "common/tool_windows.h"
+#include "dialogs/colour_entry.h"
 #include "dialogs/colour_mixer.h"
 #include "dialogs/frm_color_palette.h"
 #include "dialogs/frm_color_sample.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -40,8 +42,10 @@ FrmColor::FrmColor(AppContext& app)
     }
     connect(palette_, &PalettePicture::Hovered, this, &FrmColor::ShowPreview);
     connect(palette_, &PalettePicture::Picked, this, [this](const RgbColor& colour) {
-        SetSliders(colour);
-        MixColor();
+        ApplyWholeColour([this, colour] {
+            SetSliders(colour);
+            MixColor();
+        });
     });
     for (int i = 0; i < 3; ++i) {
         connect(sliders_[i], &QScrollBar::valueChanged, this, [this, i] { SliderChanged(i); });
@@ -76,7 +80,9 @@ void FrmColor::MixColor()
     }
     const RgbColor mixed = SliderColour();
     const int target = App().Run.ColourTarget;
+    bool tuned = false;
     if (RgbColor* colour = ColourOfTarget(App().Doc, App().Run.TxtIndex, target)) {
+        tuned = *colour != mixed && !applyingWhole_;
         *colour = mixed;
         if (const std::optional<QString> caption = MixerCaptionFor(target)) {
             setWindowTitle(*caption);
@@ -91,6 +97,16 @@ void FrmColor::MixColor()
         valueLabels_[i]->setText(SliderValueText(sliders_[i]->value()));
     }
     lblHex_->setText(HexLabelText(mixed));
+    txtHex_->setText(HexColourText(mixed));
+    if (tuned) {
+        // The row shows the tuned colour first, in place of the one tuned a moment ago.
+        if (!tuningBase_) {
+            tuningBase_ = App().Run.RecentColours;
+        }
+        App().Run.RecentColours = *tuningBase_;
+        NoteRecentColour(App().Run.RecentColours, mixed);
+        ShowRecentColours();
+    }
 }
 
 void FrmColor::SliderChanged(int slider)
@@ -225,12 +241,17 @@ void FrmColor::StoreSwatch(int swatch)
 
 void FrmColor::RetrieveSwatch(int swatch)
 {
-    SetSliders(Swatch(swatch));
-    MixColor();
+    ApplyWholeColour([this, swatch] {
+        SetSliders(Swatch(swatch));
+        MixColor();
+    });
 }
 
 bool FrmColor::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == txtHex_ && HexFieldEvent(*event)) {
+        return true;
+    }
     switch (event->type()) {
     case QEvent::Wheel:
         return TakeWheel(static_cast<QWheelEvent&>(*event));
@@ -258,6 +279,13 @@ bool FrmColor::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::MouseButtonRelease:
+        for (int i = 0; i < kRecentColourCount; ++i) {
+            if (watched == recentSwatches_[static_cast<std::size_t>(i)] &&
+                static_cast<QMouseEvent&>(*event).button() == Qt::LeftButton) {
+                ApplyRecent(i);
+                return true;
+            }
+        }
         if (watched == picColor_ || watched == picPreview_) {
             const auto& release = static_cast<QMouseEvent&>(*event);
             if (release.button() == Qt::LeftButton &&

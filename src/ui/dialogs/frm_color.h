@@ -8,12 +8,15 @@
 #include "common/tool_window.h"
 #include "model/page_document.h"
 
+#include <QList>
 #include <QPointer>
 
 #include <array>
+#include <optional>
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class QWheelEvent;
@@ -58,6 +61,15 @@ class FrmColor : public ToolWindow {
     RgbColor SliderColour() const;
     void SetSliders(const RgbColor& colour);
 
+    // A whole colour applied at once (a palette pick, a user palette swatch, the values
+    // dialog, a typed hexadecimal colour, a recent colour): `setSliders` moves the sliders, and
+    // the colour it leaves in the document goes to the front of the recent colours. Slider
+    // moves of their own are tuning: the colour they reach stands first in the row, updated in
+    // place, until another colour is applied or the mixer is retargeted.
+    void ApplyWholeColour(const std::function<void()>& setSliders);
+    // Another colour is about to be edited: the colour tuned so far keeps its place in the row.
+    void EndTuning();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool PreviewKey(QKeyEvent& event) override;
@@ -71,12 +83,18 @@ class FrmColor : public ToolWindow {
     QWidget* BuildSliders();
     QWidget* BuildUserPalette();
     QWidget* BuildButtons();
+    QWidget* BuildQuickEntry();
 
     void SliderChanged(int slider);
     void ShowPreview(const RgbColor& colour);
     void StoreSwatch(int swatch);
     void RetrieveSwatch(int swatch);
     void OpenColourValues();
+    void ApplyTypedHex();
+    bool HexFieldEvent(QEvent& event);
+    void ApplyRecent(int index);
+    void ShowRecentColours();
+    bool WritesIntoDocument();
     void CloseMixer();
     bool TakeWheel(QWheelEvent& event);
     bool IsActiveMixer() const;
@@ -85,6 +103,11 @@ class FrmColor : public ToolWindow {
     std::array<QScrollBar*, 3> sliders_{};
     std::array<QLabel*, 3> valueLabels_{};
     QLabel* lblHex_ = nullptr;
+    QLineEdit* txtHex_ = nullptr;
+    std::array<QWidget*, 8> recentSwatches_{};
+    // The recent colours as they were before the sliders began tuning the current colour.
+    std::optional<QList<RgbColor>> tuningBase_;
+    bool applyingWhole_ = false;
     QPushButton* cmdClose_ = nullptr;
     PalettePicture* palette_ = nullptr;
     QWidget* picColor_ = nullptr;

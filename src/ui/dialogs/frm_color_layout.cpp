@@ -86,6 +86,7 @@ void FrmColor::BuildControls()
     auto* right = new QVBoxLayout;
     right->addWidget(picColor_);
     right->addWidget(lblHex_);
+    right->addWidget(BuildQuickEntry());
     right->addWidget(BuildSliders());
     right->addWidget(BuildUserPalette());
     right->addStretch();

@@ -40,6 +40,8 @@ void OpenColourMixer(AppContext& app, int colourTarget, std::function<void()> af
     if (created) {
         mixer = new FrmColor(app);
     }
+    // The colour tuned for the previous owner keeps its place among the recent colours.
+    mixer->EndTuning();
     mixer->SetOwner(std::move(afterEachChange), std::move(onApplyAndClose));
     mixer->MixSuspend = false;
     if (const RgbColor* colour = ColourOfTarget(app.Doc, app.Run.TxtIndex, colourTarget)) {

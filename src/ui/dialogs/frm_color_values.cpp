@@ -154,12 +154,14 @@ void FrmColorValues::Apply()
     if (mixer_ != nullptr) {
         const ValueBase base = Base();
         const std::array<QScrollBar*, 3> sliders{mixer_->HSRed, mixer_->HSGreen, mixer_->HSBlue};
-        for (int i = 0; i < 3; ++i) {
-            // A slider that changes mixes at once; a box that matches no value leaves its own.
-            if (const std::optional<int> value = AppliedBoxValue(boxes_[i]->text(), base)) {
-                sliders[i]->setValue(*value);
+        mixer_->ApplyWholeColour([this, base, &sliders] {
+            for (int i = 0; i < 3; ++i) {
+                // A slider that changes mixes at once; a box that matches no value leaves its own.
+                if (const std::optional<int> value = AppliedBoxValue(boxes_[i]->text(), base)) {
+                    sliders[i]->setValue(*value);
+                }
             }
-        }
+        });
     }
     CloseWindow();
 }

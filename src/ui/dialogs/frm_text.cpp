@@ -47,6 +47,7 @@ FrmText::FrmText(AppContext& app) : ToolWindow(app, u"FrmText"_s, MenuLock::None
     BuildControls();
     ConnectCommands();
     AddKeys();
+    AddTypedValueFields();
     FinishControls(nullptr);
     // What the dialog shows as it opens; Load refines all of it.
     const TextItem& item = Item();
@@ -81,6 +82,8 @@ void FrmText::ShowCaption()
 
 void FrmText::Load()
 {
+    // A number half typed belongs to the slot the dialog showed before.
+    CloseTypedValueFields();
     const TextItem& item = Item();
     ShowCaption();
     LoadKindControls();

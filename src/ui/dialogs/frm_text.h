@@ -6,6 +6,7 @@
 
 #include "common/tool_window.h"
 #include "dialogs/text_properties.h"
+#include "dialogs/typed_values.h"
 
 #include <QList>
 
@@ -22,6 +23,7 @@ namespace vellumo {
 
 class ClickFrame;
 class ColourSample;
+class InPlaceField;
 class PictureRow;
 class StepPicture;
 
@@ -77,6 +79,8 @@ class FrmText : public ToolWindow {
 
     // Step buttons (frm_text_steps.cpp).
     void Step(const StepButtonInfo& step, MouseButton button);
+    // The labels, sample and canvas after a value of `field` changed.
+    void ShowChangedValue(StepField field);
     void ShowFontSize(bool estimate);
     void ShowSideLabels(SideFamily family);
     void SetSidesEqual(SideFamily family, bool equal);
@@ -93,6 +97,11 @@ class FrmText : public ToolWindow {
     void OpenPositionDialog(bool disableName);
     void RenameSlot();
     void ShowBackgroundControls(bool shown);
+
+    // Values typed in place of their labels (frm_text_typed.cpp).
+    void AddTypedValueFields();
+    bool ApplyTypedText(TypedValueField field, const QString& text);
+    void CloseTypedValueFields();
 
     // Loading helpers.
     void LoadKindControls();
@@ -147,6 +156,7 @@ class FrmText : public ToolWindow {
     QPushButton* cmdClose_ = nullptr;
 
     QList<StepPicture*> stepPictures_;
+    QList<InPlaceField*> typedFields_;
 };
 
 // The one dialog: opened at 400, 400 twips when it is not open. `activate` brings it in front

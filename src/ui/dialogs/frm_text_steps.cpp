@@ -20,7 +20,14 @@ void FrmText::Step(const StepButtonInfo& step, MouseButton button)
         buttonVar_ = ButtonVarOf(button);
     }
     ApplyStep(item, step, button, app.Run.NumberLocale);
-    switch (step.Field) {
+    ShowChangedValue(step.Field);
+}
+
+void FrmText::ShowChangedValue(StepField field)
+{
+    AppContext& app = App();
+    const TextItem& item = Item();
+    switch (field) {
     case StepField::FontSize:
         ShowFontSize(true);
         return;

@@ -80,7 +80,7 @@ class FrmImageTest : public QObject {
         program.Press(u"FrmImage"_s, u"CmdFile"_s);
 
         QCOMPARE(Recorded().Dialogs.size(), 1);
-        QCOMPARE(Recorded().Dialogs[0].Filter, u"Image Files (*.gif *.jpg *.png)"_s);
+        QCOMPARE(Recorded().Dialogs[0].Filter, u"Image Files (*.gif *.jpg *.jpeg *.png)"_s);
         QCOMPARE(Recorded().Dialogs[0].DefaultSuffix, u"gif"_s);
         QCOMPARE(item.ImageFile, path);
         QCOMPARE(item.WebFileName, u"photo.jpg"_s);

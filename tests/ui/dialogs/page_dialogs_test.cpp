@@ -333,7 +333,7 @@ class PageDialogsTest : public QObject {
         Recorded().DialogAnswers.append(u"/srv/web/tile.gif"_s);
         program.Press(u"FrmBackground"_s, u"CmdOpenFile"_s);
         QCOMPARE(Recorded().Dialogs.size(), 1);
-        QCOMPARE(Recorded().Dialogs[0].Filter, u"Image Files (*.gif *.jpg)"_s);
+        QCOMPARE(Recorded().Dialogs[0].Filter, u"Image Files (*.gif *.jpg *.jpeg)"_s);
         QCOMPARE(Recorded().Dialogs[0].DefaultSuffix, u"gif"_s);
         QCOMPARE(program.Doc().BackgroundImageFile, u"/srv/web/tile.gif"_s);
         QCOMPARE(program.Doc().BackgroundImageUrl, u"file:///srv/web/tile.gif"_s);
