@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots again: starts the program on a virtual display of its own
 # (1600x1000, with the Openbox window manager) in a scratch home folder, opens the example page
-# and photographs the main window, the text box dialog, the Text Editor with a box's text and
-# the Box Preview, as PNG files in docs/screenshots/.
+# and photographs the main window, the text box dialog, the Text Editor with a box's text, the
+# Box Preview, the Page View beside the canvas and the canvas with Rendered Text, as PNG files
+# in docs/screenshots/.
 #
 #   tools/screenshots.sh [PROGRAM]      (default: build/bin/vellumo-dtp; ./run.sh builds it)
 #
@@ -101,3 +102,13 @@ shot text-editor 1600x720+0+0
 xdotool key alt+x
 sleep 5
 shot box-preview 1600x720+0+0
+
+# Page View (F10) opens beside the canvas with the whole page as the browser shows it.
+xdotool key F10
+sleep 4
+shot page-view
+
+# Rendered Text (Ctrl+M) draws the boxes on the canvas from their markup, borders and all.
+xdotool key ctrl+m
+sleep 2
+shot rendered-text
