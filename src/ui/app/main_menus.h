@@ -43,6 +43,8 @@ struct MainMenus {
     QAction* StyleSheet = nullptr;
     QMenu* Zoom = nullptr;
     std::array<QAction*, 6> ZoomEntries{};  // z25 .. z150
+    QMenu* Arrange = nullptr;               // commands on the selected boxes
+    std::array<QAction*, 14> ArrangeEntries{};  // in the order of the core's ArrangeEntries()
     QMenu* Help = nullptr;
     QAction* Help2 = nullptr;
     QAction* Example = nullptr;
@@ -51,7 +53,7 @@ struct MainMenus {
     QAction* About2 = nullptr;
 
     // The fifteen menus that a decision window disables, as they stand on the menu bar, and
-    // "E&dit" with them. "S&ave" is not among them.
+    // "E&dit" and "Arran&ge" with them. "S&ave" is not among them.
     QList<QAction*> SwitchedMenus() const;
 };
 

@@ -3,6 +3,7 @@
 #include "canvas/canvas_stacking.h"
 #include "canvas/picture_cache.h"
 #include "canvas/screen_geometry.h"
+#include "canvas/selection_painter.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -47,6 +48,10 @@ void CanvasPainter::Paint(QPainter& painter, const CanvasModel& model, const QRe
     painter.fillRect(bounds, ScreenColour(model.ViewBackColor));
     for (const ItemId id : StackingOrder(model)) {
         PaintItem(painter, model, id, region, bounds);
+    }
+    // The markers of a selection lie under the key box's focus marker.
+    if (PaintSelectionOverlay(painter, model, region)) {
+        PaintItem(painter, model, {ItemKind::ShpFocus, 0}, region, bounds);
     }
 }
 
