@@ -61,7 +61,8 @@ const QStringList kSwitchedMenus{u"File"_s,       u"ImageBox"_s,    u"TextBox"_s
                                  u"Preview"_s,    u"TextPreview"_s, u"PageSetup"_s, u"Zoom"_s,
                                  u"TextEditor"_s, u"Background"_s,  u"LinkStyle"_s, u"Scroll"_s,
                                  u"SaveHTML"_s,   u"StyleSheet"_s,  u"Help"_s,
-                                 u"Edit"_s};  // undo and redo rest with the fifteen
+                                 u"Edit"_s,     // undo and redo rest with the fifteen
+                                 u"Arrange"_s};
 
 }  // namespace
 
@@ -82,7 +83,8 @@ class MainWindowTest : public QObject {
                  (QStringList{u"&File"_s, u"S&ave"_s, u"E&dit"_s, u"&Page Setup "_s, u"&Text Editor"_s,
                               u"T&ext Box"_s, u"Text &Class"_s, u"&Image Box "_s, u"&Background"_s,
                               u"&Link Style"_s, u"&Scrollbars"_s, u"Bo&x Preview"_s, u"P&review"_s,
-                              u"Save HT&ML"_s, u"Style S&heet"_s, u"&Zoom"_s, u"Help"_s}));
+                              u"Save HT&ML"_s, u"Style S&heet"_s, u"&Zoom"_s, u"Arran&ge"_s,
+                              u"Help"_s}));
         QVERIFY(program.Action(u"SaveVEL"_s)->menu() == nullptr);
     }
 
@@ -114,6 +116,26 @@ class MainWindowTest : public QObject {
                                      {u"z25"_s, u"25%"_s, {}},   {u"z50"_s, u"50%"_s, {}},
                                      {u"z75"_s, u"75%"_s, {}},   {u"z100"_s, u"100%"_s, {}},
                                      {u"z125"_s, u"125%"_s, {}}, {u"z150"_s, u"150%"_s, {}}};
+        QTest::newRow("Arrange")
+            << u"Arrange"_s
+            << QList<Entry>{{u"AlignLeft"_s, u"Align &Left"_s, {}},
+                            {u"AlignRight"_s, u"Align &Right"_s, {}},
+                            {u"AlignTop"_s, u"Align &Top"_s, {}},
+                            {u"AlignBottom"_s, u"Align &Bottom"_s, {}},
+                            {u"AlignCentres"_s, u"Align &Centres"_s, {}},
+                            {u"AlignMiddles"_s, u"Align &Middles"_s, {}},
+                            {{}, {}, {}},
+                            {u"DistributeHorizontally"_s, u"Distribute &Horizontally"_s, {}},
+                            {u"DistributeVertically"_s, u"Distribute &Vertically"_s, {}},
+                            {{}, {}, {}},
+                            {u"SameWidth"_s, u"Same &Width"_s, {}},
+                            {u"SameHeight"_s, u"Same H&eight"_s, {}},
+                            {u"SameSize"_s, u"Same &Size"_s, {}},
+                            {{}, {}, {}},
+                            {u"Duplicate"_s, u"&Duplicate"_s, u"Ctrl+Shift+D"_s},
+                            {{}, {}, {}},
+                            {u"BringToFront"_s, u"Bring to &Front"_s, {}},
+                            {u"SendToBack"_s, u"Send to Bac&k"_s, {}}};
         QTest::newRow("Help") << u"Help"_s
                               << QList<Entry>{{u"Help2"_s, u"Vellumo DTP Help "_s, u"F1"_s},
                                               {u"Example"_s, u"Example page"_s, {}},
