@@ -37,9 +37,10 @@ class PageHistory {
     // tool state kept in the document — the property clipboard, the user palette, the colour
     // value base, the text editor's colour — is not a change of the page). Returns whether a step
     // was recorded or merged. A command that changes many boxes at once names its step
-    // (`name`); otherwise the step is named from what changed.
+    // (`name`) and the box to select when it is undone (`target`); otherwise both come from
+    // what changed.
     bool Record(const PageDocument& current, ActionKind kind = ActionKind::Other,
-                const QString& name = {});
+                const QString& name = {}, StepTarget target = {});
 
     bool CanUndo() const { return position_ > 0; }
     bool CanRedo() const { return position_ < steps_.size(); }

@@ -84,6 +84,16 @@ void ShowArranged(AppContext& app, const PageDocument& before, const std::vector
     RefreshBoxPreview(app);
 }
 
+// The key box before a command, selected again when the command is undone.
+StepTarget KeyTarget(const AppContext& app)
+{
+    const std::optional<BoxRef> key = KeyBox(app.Doc, app.Run);
+    if (!key) {
+        return {};
+    }
+    return {key->Image ? StepTarget::Kind::ImageSlot : StepTarget::Kind::TextSlot, key->Slot};
+}
+
 }  // namespace
 
 void RunArrangeCommand(AppContext& app, ArrangeCommand command)
@@ -95,6 +105,7 @@ void RunArrangeCommand(AppContext& app, ArrangeCommand command)
         return;
     }
     const PageDocument before = app.Doc;  // shares every story with the page
+    const StepTarget key = KeyTarget(app);
     if (command == ArrangeCommand::Duplicate) {
         const DuplicateResult result = DuplicateBoxes(app.Doc, app.Run, boxes);
         if (result.Refused != DuplicateResult::Refusal::None) {
@@ -110,7 +121,7 @@ void RunArrangeCommand(AppContext& app, ArrangeCommand command)
         }
         ShowArranged(app, before, changed);
     }
-    undo.RecordNamed(ArrangeStepName(command));
+    undo.RecordNamed(ArrangeStepName(command), key);
 }
 
 void UpdateArrangeEntries(const AppContext& app, const MainMenus& menus)

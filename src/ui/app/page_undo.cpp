@@ -170,13 +170,13 @@ void PageUndo::RecordNow()
     }
 }
 
-void PageUndo::RecordNamed(const QString& name)
+void PageUndo::RecordNamed(const QString& name, StepTarget target)
 {
     if (!started_ || resetPending_) {
         return;
     }
     pending_ = false;
-    if (history_.Record(app_.Doc, ActionKind::Other, name)) {
+    if (history_.Record(app_.Doc, ActionKind::Other, name, target)) {
         UpdateEntries();
         Q_EMIT PageChanged();
     }

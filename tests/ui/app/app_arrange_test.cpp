@@ -187,6 +187,13 @@ class AppArrangeTest : public QObject {
         QCOMPARE(int(program.Doc().TextItems[3].Left), 310);
         QCOMPARE(program.Action(u"Undo"_s)->text(), u"&Undo Duplicate"_s);
         QCOMPARE(history.StepCount(), steps + 1);  // the steps undone before are gone
+        QCOMPARE(int(program.Run().TxtIndex), 3);       // the copy is the key box
+        // Undone, the copy goes and the box it was made from is the key box again.
+        QTest::keyClick(&view, Qt::Key_Backspace, Qt::AltModifier);
+        Idle();
+        QVERIFY(!program.Doc().TextItems[3].Placed);
+        QCOMPARE(int(program.Run().TxtIndex), 1);
+        QCOMPARE(program.ToolWindow(u"FrmText"_s)->windowTitle(), u"Text Box Properties - text2"_s);
     }
 };
 
