@@ -157,10 +157,13 @@ struct SelectionSet {
     std::array<bool, kSlotCount> Image{};
 };
 
-// A line across the page where edges or centres of boxes meet during a drag, in twips.
+// A guide line where edges or centres of boxes meet during a drag, in twips: at `Position`
+// across (x of a vertical line), from `Start` to `End` along it, over the boxes that meet.
 struct GuideLine {
     bool Vertical = true;
     double Position = 0;
+    double Start = 0;
+    double End = 0;
     friend bool operator==(const GuideLine&, const GuideLine&) = default;
 };
 

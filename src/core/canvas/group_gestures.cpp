@@ -31,6 +31,16 @@ TwipRect Normalised(CanvasPoint a, CanvasPoint b)
     return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(a.X - b.X), std::abs(a.Y - b.Y)};
 }
 
+// The band is an outline: only its four sides need repainting when it changes.
+void MarkBandDamaged(CanvasModel& model, const TwipRect& band)
+{
+    constexpr double kSide = 30;  // two screen pixels
+    MarkDamaged(model, {band.Left, band.Top, band.Width, kSide});
+    MarkDamaged(model, {band.Left, band.Top + band.Height - kSide, band.Width, kSide});
+    MarkDamaged(model, {band.Left, band.Top, kSide, band.Height});
+    MarkDamaged(model, {band.Left + band.Width - kSide, band.Top, kSide, band.Height});
+}
+
 void MoveBox(CanvasModel& model, BoxRef box, double left, double top)
 {
     MoveItem(model, BoxItem(model, box), left, top);
@@ -126,7 +136,7 @@ void StartRubberBand(CanvasModel& model, CanvasPoint point)
 {
     model.Gesture.Start = point;
     model.RubberBand = TwipRect{point.X, point.Y, 0, 0};
-    MarkDamaged(model, *model.RubberBand);
+    MarkBandDamaged(model, *model.RubberBand);
 }
 
 void DragRubberBand(CanvasModel& model, CanvasPoint point)
@@ -134,9 +144,9 @@ void DragRubberBand(CanvasModel& model, CanvasPoint point)
     if (!model.RubberBand) {
         return;
     }
-    MarkDamaged(model, *model.RubberBand);
+    MarkBandDamaged(model, *model.RubberBand);
     model.RubberBand = Normalised(model.Gesture.Start, point);
-    MarkDamaged(model, *model.RubberBand);
+    MarkBandDamaged(model, *model.RubberBand);
 }
 
 CanvasFollowUp FinishRubberBand(const PageDocument& doc, RunState& run, CanvasModel& model)
@@ -145,7 +155,7 @@ CanvasFollowUp FinishRubberBand(const PageDocument& doc, RunState& run, CanvasMo
         return {};
     }
     const TwipRect band = *model.RubberBand;
-    MarkDamaged(model, band);
+    MarkBandDamaged(model, band);
     model.RubberBand.reset();
     const std::vector<BoxRef> touched = BoxesTouching(doc, model, band);
     SelectBoxes(model, touched);

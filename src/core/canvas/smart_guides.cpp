@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace vellumo {
@@ -13,20 +14,17 @@ namespace {
 
 // Two canvas values closer than this are the same place (a twip is far below a screen pixel).
 constexpr double kSamePlace = 0.5;
-
-struct Axis {
-    std::vector<double> Features;
-    const std::vector<double>* Targets = nullptr;
-};
+constexpr double kNone = std::numeric_limits<double>::infinity();
 
 // The shift that brings the nearest feature onto a target, if any lies within reach. The
 // first of equally near meetings wins, so the result doesn't depend on rounding.
-std::optional<double> NearestShift(const Axis& axis, double reach)
+std::optional<double> NearestShift(const std::vector<double>& features,
+                                   const std::vector<GuideTarget>& targets, double reach)
 {
     std::optional<double> best;
-    for (const double feature : axis.Features) {
-        for (const double target : *axis.Targets) {
-            const double shift = target - feature;
+    for (const double feature : features) {
+        for (const GuideTarget& target : targets) {
+            const double shift = target.Position - feature;
             if (std::abs(shift) <= reach && (!best || std::abs(shift) < std::abs(*best))) {
                 best = shift;
             }
@@ -35,15 +33,26 @@ std::optional<double> NearestShift(const Axis& axis, double reach)
     return best;
 }
 
-void AddLines(const Axis& axis, double shift, bool vertical, std::vector<GuideLine>& lines)
+// A line at every target a feature meets, over the dragged box (`start` … `end` along the
+// line) and the boxes met there.
+void AddLines(const std::vector<double>& features, const std::vector<GuideTarget>& targets,
+              bool vertical, double start, double end, std::vector<GuideLine>& lines)
 {
-    for (const double feature : axis.Features) {
-        for (const double target : *axis.Targets) {
-            const GuideLine line{vertical, target};
-            if (std::abs(feature + shift - target) < kSamePlace &&
-                std::find(lines.begin(), lines.end(), line) == lines.end()) {
-                lines.push_back(line);
+    for (const double feature : features) {
+        for (const GuideTarget& target : targets) {
+            if (std::abs(feature - target.Position) >= kSamePlace) {
+                continue;
             }
+            const auto same = [&](const GuideLine& l) {
+                return l.Vertical == vertical && l.Position == target.Position;
+            };
+            auto line = std::find_if(lines.begin(), lines.end(), same);
+            if (line == lines.end()) {
+                lines.push_back({vertical, target.Position, start, end});
+                line = lines.end() - 1;
+            }
+            line->Start = std::min(line->Start, target.Start);
+            line->End = std::max(line->End, target.End);
         }
     }
 }
@@ -56,12 +65,16 @@ std::vector<double> FeaturesOf(double start, double size, bool edgesOnly)
     return {start, start + size / 2, start + size};
 }
 
-void AddBoxTargets(const TwipRect& rect, GuideTargets& targets)
+void AddBoxTargets(const TwipRect& r, GuideTargets& targets)
 {
-    targets.X.insert(targets.X.end(),
-                     {rect.Left, rect.Left + rect.Width / 2, rect.Left + rect.Width});
-    targets.Y.insert(targets.Y.end(),
-                     {rect.Top, rect.Top + rect.Height / 2, rect.Top + rect.Height});
+    const double bottom = r.Top + r.Height;
+    const double right = r.Left + r.Width;
+    for (const double x : {r.Left, r.Left + r.Width / 2, right}) {
+        targets.X.push_back({x, r.Top, bottom});
+    }
+    for (const double y : {r.Top, r.Top + r.Height / 2, bottom}) {
+        targets.Y.push_back({y, r.Left, right});
+    }
 }
 
 }  // namespace
@@ -98,8 +111,8 @@ GuideTargets GuideTargetsFor(const PageDocument& doc, const RunState& run,
         }
     }
     const PageBounds page = PageBoundsOf(doc, run);
-    targets.X.push_back(page.MarginLeft);
-    targets.Y.push_back(page.MarginTop);
+    targets.X.push_back({page.MarginLeft, kNone, -kNone});
+    targets.Y.push_back({page.MarginTop, kNone, -kNone});
     return targets;
 }
 
@@ -107,29 +120,33 @@ GuideSnap FindGuides(const GuideTargets& targets, const TwipRect& dragged, Guide
                      double reach)
 {
     GuideSnap snap;
+    const std::vector<double> xs = FeaturesOf(dragged.Left, dragged.Width, features.EdgesOnly);
+    const std::vector<double> ys = FeaturesOf(dragged.Top, dragged.Height, features.EdgesOnly);
     if (features.Horizontal) {
-        const Axis x{FeaturesOf(dragged.Left, dragged.Width, features.EdgesOnly), &targets.X};
-        if (const std::optional<double> shift = NearestShift(x, reach)) {
-            snap.Dx = *shift;
-            AddLines(x, snap.Dx, true, snap.Lines);
-        }
+        snap.Dx = NearestShift(xs, targets.X, reach).value_or(0);
     }
     if (features.Vertical) {
-        const Axis y{FeaturesOf(dragged.Top, dragged.Height, features.EdgesOnly), &targets.Y};
-        if (const std::optional<double> shift = NearestShift(y, reach)) {
-            snap.Dy = *shift;
-            AddLines(y, snap.Dy, false, snap.Lines);
-        }
+        snap.Dy = NearestShift(ys, targets.Y, reach).value_or(0);
+    }
+    const TwipRect r{dragged.Left + snap.Dx, dragged.Top + snap.Dy, dragged.Width,
+                     dragged.Height};
+    if (features.Horizontal) {
+        AddLines(FeaturesOf(r.Left, r.Width, features.EdgesOnly), targets.X, true, r.Top,
+                 r.Top + r.Height, snap.Lines);
+    }
+    if (features.Vertical) {
+        AddLines(FeaturesOf(r.Top, r.Height, features.EdgesOnly), targets.Y, false, r.Left,
+                 r.Left + r.Width, snap.Lines);
     }
     return snap;
 }
 
-TwipRect GuideRect(const CanvasModel& model, const GuideLine& line)
+TwipRect GuideRect(const GuideLine& line)
 {
     if (line.Vertical) {
-        return {line.Position, 0, 0, model.View.Height};
+        return {line.Position, line.Start, 0, line.End - line.Start};
     }
-    return {0, line.Position, model.View.Width, 0};
+    return {line.Start, line.Position, line.End - line.Start, 0};
 }
 
 void ShowGuides(CanvasModel& model, std::vector<GuideLine> lines)
@@ -138,11 +155,11 @@ void ShowGuides(CanvasModel& model, std::vector<GuideLine> lines)
         return;
     }
     for (const GuideLine& line : model.Guides) {
-        MarkDamaged(model, GuideRect(model, line));
+        MarkDamaged(model, GuideRect(line));
     }
     model.Guides = std::move(lines);
     for (const GuideLine& line : model.Guides) {
-        MarkDamaged(model, GuideRect(model, line));
+        MarkDamaged(model, GuideRect(line));
     }
 }
 

@@ -1,7 +1,8 @@
 // Smart guides: while a box or a selection is dragged, the edges and centre of the dragged box
 // are drawn to the edges and centres of the other boxes and to the margins when they come
-// within a few screen pixels, and a guide line shows across the page where they meet. A snapping
-// source beside the grid: with grid snapping on, the grid decides and the guides only show.
+// within a few screen pixels, and a guide line shows where they meet, over the dragged box and
+// the boxes it meets. A snapping source beside the grid: with grid snapping on, the grid decides
+// and the guides only show.
 #pragma once
 
 #include "canvas/canvas_model.h"
@@ -26,11 +27,20 @@ struct GuideFeatures {
 };
 GuideFeatures FeaturesForDragMode(std::int16_t mouseState);
 
-// The positions the dragged box can meet: the edges and centres of every placed box that is
-// not among `moving`, and the left and top margins.
+// A position the dragged box can meet, with the extent of its box along a guide line there (an
+// empty extent for a margin).
+struct GuideTarget {
+    double Position = 0;
+    double Start = 0;
+    double End = 0;
+    friend bool operator==(const GuideTarget&, const GuideTarget&) = default;
+};
+
+// The edges and centres of every placed box that is not among `moving` (x: vertical lines, y:
+// horizontal ones), and the left and top margins.
 struct GuideTargets {
-    std::vector<double> X;
-    std::vector<double> Y;
+    std::vector<GuideTarget> X;
+    std::vector<GuideTarget> Y;
 };
 GuideTargets GuideTargetsFor(const PageDocument& doc, const RunState& run,
                              const CanvasModel& model, const std::vector<BoxRef>& moving);
@@ -48,7 +58,7 @@ GuideSnap FindGuides(const GuideTargets& targets, const TwipRect& dragged, Guide
 // Shows `lines` instead of the guides shown so far, asking the view to repaint both.
 void ShowGuides(CanvasModel& model, std::vector<GuideLine> lines);
 
-// Where a guide line is drawn: across the whole page view.
-TwipRect GuideRect(const CanvasModel& model, const GuideLine& line);
+// Where a guide line is drawn.
+TwipRect GuideRect(const GuideLine& line);
 
 }  // namespace vellumo

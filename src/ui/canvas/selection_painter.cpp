@@ -35,7 +35,7 @@ void PaintGuides(QPainter& painter, const CanvasModel& model, const QRegion& reg
 {
     const QColor colour = ScreenColour(kGuideColor);
     for (const GuideLine& line : model.Guides) {
-        const QRect shown = ScreenRect(GuideRect(model, line));
+        const QRect shown = ScreenRect(GuideRect(line));
         if (region.intersects(shown)) {
             painter.fillRect(shown, colour);
         }

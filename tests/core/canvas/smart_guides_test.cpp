@@ -14,8 +14,11 @@ constexpr MouseButtons kLeftHeld = ButtonMask(MouseButton::Left);
 
 TEST(SmartGuides, NearestEdgeOrCentreWithinFiveScreenPixels)
 {
-    // Another box spans x 3000 … 4500 (centre 3750) and y 1500 … 3000.
-    const GuideTargets targets{{3000, 3750, 4500}, {1500, 2250, 3000}};
+    // Another box spans x 3000 … 4500 (centre 3750) and y 1500 … 3000 (middle 2250).
+    const GuideTargets targets{{{3000, 1500, 3000}, {3750, 1500, 3000}, {4500, 1500, 3000}},
+                               {{1500, 3000, 4500}, {2250, 3000, 4500}, {3000, 3000, 4500}}};
+    // A vertical line from the other box's top to the bottom of a box dragged at y 9000.
+    const auto down = [](double x) { return GuideLine{true, x, 1500, 9600}; };
     struct Case {
         const char* Name;
         TwipRect Dragged;
@@ -27,16 +30,21 @@ TEST(SmartGuides, NearestEdgeOrCentreWithinFiveScreenPixels)
     const GuideFeatures move{};
     const GuideFeatures width{true, false, true};
     const Case cases[] = {
-        {"left edge 75 twips short", {2925, 9000, 600, 600}, move, 75, 0, {{true, 3000}}},
+        {"left edge 75 twips short", {2925, 9000, 600, 600}, move, 75, 0, {down(3000)}},
         {"left edge 76 twips short", {2924, 9000, 600, 600}, move, 0, 0, {}},
-        {"right edge on a left edge", {2340, 9000, 600, 600}, move, 60, 0, {{true, 3000}}},
-        {"centre on a centre", {3420, 9000, 600, 600}, move, 30, 0, {{true, 3750}}},
-        {"both axes", {2990, 1490, 600, 600}, move, 10, 10, {{true, 3000}, {false, 1500}}},
+        {"right edge on a left edge", {2340, 9000, 600, 600}, move, 60, 0, {down(3000)}},
+        {"centre on a centre", {3420, 9000, 600, 600}, move, 30, 0, {down(3750)}},
+        {"both axes",
+         {2990, 1490, 600, 600},
+         move,
+         10,
+         10,
+         {{true, 3000, 1500, 3000}, {false, 1500, 3000, 4500}}},
         // The nearer of two meetings wins: the right edge 3 twips off, not the left edge 8.
-        {"nearest wins", {3742, 9000, 755, 600}, move, 3, 0, {{true, 4500}}},
+        {"nearest wins", {3742, 9000, 755, 600}, move, 3, 0, {down(4500)}},
         // A width drag moves only the right edge: the left edge near a target draws nothing.
         {"width drag, left edge", {2990, 9000, 600, 600}, width, 0, 0, {}},
-        {"width drag, right edge", {1000, 9000, 1970, 600}, width, 30, 0, {{true, 3000}}},
+        {"width drag, right edge", {1000, 9000, 1970, 600}, width, 30, 0, {down(3000)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -45,6 +53,15 @@ TEST(SmartGuides, NearestEdgeOrCentreWithinFiveScreenPixels)
         EXPECT_EQ(snap.Dy, c.Dy);
         EXPECT_EQ(snap.Lines, c.Lines);
     }
+}
+
+std::vector<double> Positions(const std::vector<GuideTarget>& targets)
+{
+    std::vector<double> positions;
+    for (const GuideTarget& t : targets) {
+        positions.push_back(t.Position);
+    }
+    return positions;
 }
 
 TEST_F(CanvasPage, GuidesComeFromOtherPlacedBoxesAndTheMargins)
@@ -57,8 +74,12 @@ TEST_F(CanvasPage, GuidesComeFromOtherPlacedBoxesAndTheMargins)
     doc.TextItems[2].Kind = 1;  // a class waits off the page and draws no guide
     doc.TextItems[2].Placed = true;
     const GuideTargets targets = GuideTargetsFor(doc, run, model, {{false, 0}});
-    EXPECT_EQ(targets.X, (std::vector<double>{4500, 4875, 5250, 9000, 9150, 9300, 255}));
-    EXPECT_EQ(targets.Y, (std::vector<double>{4500, 4875, 5250, 9000, 9150, 9300, 300}));
+    EXPECT_EQ(Positions(targets.X), (std::vector<double>{4500, 4875, 5250, 9000, 9150, 9300, 255}));
+    EXPECT_EQ(Positions(targets.Y), (std::vector<double>{4500, 4875, 5250, 9000, 9150, 9300, 300}));
+    EXPECT_EQ(targets.X[1], (GuideTarget{4875, 4500, 5250}));  // along the box's height
+    // A margin met draws the line over the dragged box alone.
+    const GuideSnap snap = FindGuides(targets, {260, 6000, 300, 300}, GuideFeatures{});
+    EXPECT_EQ(snap.Lines, (std::vector<GuideLine>{{true, 255, 6000, 6300}}));
 }
 
 // Box 0 at 100 px is dragged so that its left edge comes 3 px right of box 1's left edge at
@@ -82,7 +103,8 @@ TEST_F(GuideDrag, DraggedBoxSnapsToTheGuideAndTheLineShows)
     DragTo303();
     EXPECT_EQ(model.ImgText[0].Rect.Left, 4500);
     EXPECT_EQ(model.ShpFocus.Rect.Left, 4500);  // the marker follows the snapped box
-    EXPECT_EQ(model.Guides, (std::vector<GuideLine>{{true, 4500}}));
+    // From the top of the dragged box to the bottom of the box below it.
+    EXPECT_EQ(model.Guides, (std::vector<GuideLine>{{true, 4500, 1500, 7500}}));
     CanvasMouseRelease(doc, run, model, {4565, 1520}, MouseButton::Left, 0);
     EXPECT_EQ(doc.TextItems[0].Left, 300);
     EXPECT_TRUE(model.Guides.empty());
@@ -100,7 +122,7 @@ TEST_F(GuideDrag, WithGridSnappingTheGridWinsAndTheGuideOnlyShows)
     doc.SnapSize = 25;
     DragTo303();
     EXPECT_EQ(model.ImgText[0].Rect.Left, 4545);
-    EXPECT_EQ(model.Guides, (std::vector<GuideLine>{{true, 4500}}));
+    EXPECT_EQ(model.Guides, (std::vector<GuideLine>{{true, 4500, 1500, 7500}}));
     CanvasMouseRelease(doc, run, model, {4565, 1520}, MouseButton::Left, 0);
     EXPECT_EQ(doc.TextItems[0].Left, 300);  // 303 to the 25 px grid
 }
