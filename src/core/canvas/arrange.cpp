@@ -255,7 +255,8 @@ DuplicateResult DuplicateBoxes(PageDocument& doc, RunState& run, const std::vect
     std::copy_if(boxes.begin(), boxes.end(), std::back_inserter(placed),
                  [&](BoxRef b) { return IsPlacedBox(doc, b); });
     const auto needed = [&](bool image) {
-        return std::count_if(placed.begin(), placed.end(), [&](BoxRef b) { return b.Image == image; });
+        return std::count_if(placed.begin(), placed.end(),
+                             [&](BoxRef b) { return b.Image == image; });
     };
     const auto free = [&](bool image) {
         int count = 0;

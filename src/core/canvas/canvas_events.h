@@ -47,7 +47,7 @@ struct CanvasFollowUp {
     bool RefreshBoxPreview = false;
     bool ShowMainHelp = false;
     bool PreviewPage = false;
-    bool SaveProject = false;  // when "S&ave" is enabled
+    bool SaveProject = false;      // when "S&ave" is enabled
     bool DeleteSelection = false;  // ask once, then delete the selected boxes
 };
 

@@ -51,12 +51,11 @@ CanvasFollowUp PressBox(PageDocument& doc, RunState& run, CanvasModel& model, Ca
     if (!member) {
         ClearSelection(model);
     }
-    const CanvasFollowUp follow =
-        target.Kind == TargetKind::TextBox
-            ? PressTextBox(doc, run, model, target.Slot, point, button)
-            : PressImageBox(doc, run, model, target.Slot, point, button);
-    const bool drag = button == MouseButton::Left && IsSlotIndex(target.Slot) &&
-                      !IsLockedBox(doc, box);
+    const CanvasFollowUp follow = target.Kind == TargetKind::TextBox
+                                      ? PressTextBox(doc, run, model, target.Slot, point, button)
+                                      : PressImageBox(doc, run, model, target.Slot, point, button);
+    const bool drag =
+        button == MouseButton::Left && IsSlotIndex(target.Slot) && !IsLockedBox(doc, box);
     model.Gesture.Kind = GestureKind::Single;
     model.Gesture.Dragging = drag;
     if (member && drag) {

@@ -12,8 +12,7 @@
 namespace vellumo {
 
 CanvasFollowUp CanvasMousePress(PageDocument& doc, RunState& run, CanvasModel& model,
-                                CanvasPoint point, MouseButton button,
-                                KeyModifiers modifiers = {});
+                                CanvasPoint point, MouseButton button, KeyModifiers modifiers = {});
 CanvasFollowUp CanvasMouseMove(PageDocument& doc, RunState& run, CanvasModel& model,
                                CanvasPoint point, MouseButtons held, KeyModifiers modifiers = {});
 // `stillHeld`: the buttons that remain down after this release. A release over the box that

@@ -268,8 +268,7 @@ void GuideSingleDrag(const PageDocument& doc, const RunState& run, CanvasModel& 
     CanvasItem& item = BoxItem(model, box);
     const GuideFeatures features =
         box.Image ? GuideFeatures{} : FeaturesForDragMode(model.Drag.MouseState);
-    GuideSnap snap =
-        FindGuides(GuideTargetsFor(doc, run, model, {box}), item.Rect, features);
+    GuideSnap snap = FindGuides(GuideTargetsFor(doc, run, model, {box}), item.Rect, features);
     if (doc.SnapSize <= 0 && (snap.Dx != 0 || snap.Dy != 0)) {
         if (features.EdgesOnly) {
             SetItemWidth(model, item, item.Rect.Width + snap.Dx);

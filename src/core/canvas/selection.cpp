@@ -23,8 +23,8 @@ bool Meets(const TwipRect& a, const TwipRect& b)
 
 std::optional<BoxRef> KeyBox(const PageDocument& doc, const RunState& run)
 {
-    const BoxRef key = run.TextActive == kTrue ? BoxRef{false, run.TxtIndex}
-                                               : BoxRef{true, run.ImgIndex};
+    const BoxRef key =
+        run.TextActive == kTrue ? BoxRef{false, run.TxtIndex} : BoxRef{true, run.ImgIndex};
     if (!IsPlacedBox(doc, key)) {
         return std::nullopt;
     }

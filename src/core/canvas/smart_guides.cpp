@@ -93,8 +93,8 @@ GuideFeatures FeaturesForDragMode(std::int16_t mouseState)
     }
 }
 
-GuideTargets GuideTargetsFor(const PageDocument& doc, const RunState& run,
-                             const CanvasModel& model, const std::vector<BoxRef>& moving)
+GuideTargets GuideTargetsFor(const PageDocument& doc, const RunState& run, const CanvasModel& model,
+                             const std::vector<BoxRef>& moving)
 {
     GuideTargets targets;
     targets.X.reserve(3 * 2 * kSlotCount + 1);
@@ -128,8 +128,7 @@ GuideSnap FindGuides(const GuideTargets& targets, const TwipRect& dragged, Guide
     if (features.Vertical) {
         snap.Dy = NearestShift(ys, targets.Y, reach).value_or(0);
     }
-    const TwipRect r{dragged.Left + snap.Dx, dragged.Top + snap.Dy, dragged.Width,
-                     dragged.Height};
+    const TwipRect r{dragged.Left + snap.Dx, dragged.Top + snap.Dy, dragged.Width, dragged.Height};
     if (features.Horizontal) {
         AddLines(FeaturesOf(r.Left, r.Width, features.EdgesOnly), targets.X, true, r.Top,
                  r.Top + r.Height, snap.Lines);

@@ -42,8 +42,8 @@ struct GuideTargets {
     std::vector<GuideTarget> X;
     std::vector<GuideTarget> Y;
 };
-GuideTargets GuideTargetsFor(const PageDocument& doc, const RunState& run,
-                             const CanvasModel& model, const std::vector<BoxRef>& moving);
+GuideTargets GuideTargetsFor(const PageDocument& doc, const RunState& run, const CanvasModel& model,
+                             const std::vector<BoxRef>& moving);
 
 // The nearest meeting within `reach` on each axis: the shift that makes it exact, and the guide
 // lines where features meet targets once shifted. No meeting: no shift and no line.

@@ -68,8 +68,8 @@ void ShowArranged(AppContext& app, const PageDocument& before, const std::vector
 {
     auto* view = qobject_cast<PageView*>(app.View);
     if (view != nullptr) {
-        ShowDocumentOnCanvas(app.Doc, app.Run, app.Canvas, app.ProgramFolder,
-                             view->PictureLoader(), &before);
+        ShowDocumentOnCanvas(app.Doc, app.Run, app.Canvas, app.ProgramFolder, view->PictureLoader(),
+                             &before);
         view->update();
     }
     EstimateChangedHeights(app, changed);
@@ -141,9 +141,8 @@ void DeleteSelectedBoxes(AppContext& app)
             doomed.push_back(box);
         }
     }
-    if (doomed.empty() ||
-        !AskQuestion(MainWindowWidget(app), u"Delete Boxes"_s,
-                     DeleteSelectionQuestion(static_cast<int>(doomed.size())))) {
+    if (doomed.empty() || !AskQuestion(MainWindowWidget(app), u"Delete Boxes"_s,
+                                       DeleteSelectionQuestion(static_cast<int>(doomed.size())))) {
         return;
     }
     MainWindowOf(app).Undo().RecordNow();

@@ -42,8 +42,8 @@ struct MainMenus {
     QAction* SaveHTML = nullptr;
     QAction* StyleSheet = nullptr;
     QMenu* Zoom = nullptr;
-    std::array<QAction*, 6> ZoomEntries{};  // z25 .. z150
-    QMenu* Arrange = nullptr;               // commands on the selected boxes
+    std::array<QAction*, 6> ZoomEntries{};      // z25 .. z150
+    QMenu* Arrange = nullptr;                   // commands on the selected boxes
     std::array<QAction*, 14> ArrangeEntries{};  // in the order of the core's ArrangeEntries()
     QMenu* Help = nullptr;
     QAction* Help2 = nullptr;

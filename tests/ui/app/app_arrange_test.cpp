@@ -112,8 +112,7 @@ class AppArrangeTest : public QObject {
         Click(view, CentreOf(program, 0));
         Click(view, CentreOf(program, 1), Qt::ShiftModifier);
         QCOMPARE(Selected(program), (std::vector<BoxRef>{{false, 1}, {false, 0}}));
-        QCOMPARE(program.ToolWindow(u"FrmText"_s)->windowTitle(),
-                 u"Text Box Properties - text2"_s);
+        QCOMPARE(program.ToolWindow(u"FrmText"_s)->windowTitle(), u"Text Box Properties - text2"_s);
 
         // A band from the empty top-left corner over A and C; B stays out.
         Drag(view, PageSpot(program, 20, 20), PageSpot(program, 170, 380), Qt::ShiftModifier);
@@ -156,13 +155,20 @@ class AppArrangeTest : public QObject {
         PageView& view = program.Window().Page();
         const PageHistory& history = program.Window().Undo().History();
         const int steps = history.StepCount();
-        const QStringList entries{u"AlignLeft"_s,     u"AlignRight"_s,
-                                  u"AlignTop"_s,      u"AlignBottom"_s,
-                                  u"AlignCentres"_s,  u"AlignMiddles"_s,
-                                  u"DistributeHorizontally"_s, u"DistributeVertically"_s,
-                                  u"SameWidth"_s,     u"SameHeight"_s,
-                                  u"SameSize"_s,      u"Duplicate"_s,
-                                  u"BringToFront"_s,  u"SendToBack"_s};
+        const QStringList entries{u"AlignLeft"_s,
+                                  u"AlignRight"_s,
+                                  u"AlignTop"_s,
+                                  u"AlignBottom"_s,
+                                  u"AlignCentres"_s,
+                                  u"AlignMiddles"_s,
+                                  u"DistributeHorizontally"_s,
+                                  u"DistributeVertically"_s,
+                                  u"SameWidth"_s,
+                                  u"SameHeight"_s,
+                                  u"SameSize"_s,
+                                  u"Duplicate"_s,
+                                  u"BringToFront"_s,
+                                  u"SendToBack"_s};
         for (const QString& entry : entries) {
             SelectAll(program);
             QCOMPARE(Selected(program), kAll);
@@ -187,7 +193,7 @@ class AppArrangeTest : public QObject {
         QCOMPARE(int(program.Doc().TextItems[3].Left), 310);
         QCOMPARE(program.Action(u"Undo"_s)->text(), u"&Undo Duplicate"_s);
         QCOMPARE(history.StepCount(), steps + 1);  // the steps undone before are gone
-        QCOMPARE(int(program.Run().TxtIndex), 3);       // the copy is the key box
+        QCOMPARE(int(program.Run().TxtIndex), 3);  // the copy is the key box
         // Undone, the copy goes and the box it was made from is the key box again.
         QTest::keyClick(&view, Qt::Key_Backspace, Qt::AltModifier);
         Idle();
