@@ -98,6 +98,10 @@ StepTarget KeyTarget(const AppContext& app)
 
 void RunArrangeCommand(AppContext& app, ArrangeCommand command)
 {
+    // A window that waits for a decision holds the menus; their entries' keys rest too.
+    if (!MainWindowOf(app).MainMenusEnabled()) {
+        return;
+    }
     PageUndo& undo = MainWindowOf(app).Undo();
     undo.RecordNow();  // what came before is a step of its own
     const std::vector<BoxRef> boxes = SelectedBoxes(app.Doc, app.Run, app.Canvas);

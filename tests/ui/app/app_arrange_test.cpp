@@ -200,6 +200,13 @@ class AppArrangeTest : public QObject {
         QVERIFY(!program.Doc().TextItems[3].Placed);
         QCOMPARE(int(program.Run().TxtIndex), 1);
         QCOMPARE(program.ToolWindow(u"FrmText"_s)->windowTitle(), u"Text Box Properties - text2"_s);
+
+        // While a window waits for a decision, Ctrl+Shift+D rests with the menus.
+        DisableMainMenus(program.App());
+        QTest::keyClick(&program.Window(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        Idle();
+        EnableMainMenus(program.App());
+        QVERIFY(!program.Doc().TextItems[3].Placed);
     }
 };
 
