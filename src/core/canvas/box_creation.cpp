@@ -7,6 +7,7 @@
 #include "canvas/canvas_stacking.h"
 #include "canvas/focused_box.h"
 #include "canvas/label_style.h"
+#include "canvas/selection.h"
 #include "canvas/snapping.h"
 #include "canvas/zoom_grid.h"
 
@@ -76,6 +77,7 @@ CanvasPoint NewBoxPosition(const PageDocument& doc, const RunState& run, int slo
 
 void PlaceNewTextBox(PageDocument& doc, RunState& run, CanvasModel& model, int slot)
 {
+    ClearSelection(model);  // the new box (or page) is selected alone
     if (!IsSlotIndex(slot)) {
         return;
     }
@@ -104,6 +106,7 @@ void PlaceNewTextBox(PageDocument& doc, RunState& run, CanvasModel& model, int s
 
 void PlaceNewTextClass(PageDocument& doc, RunState& run, CanvasModel& model, int slot)
 {
+    ClearSelection(model);  // the new box (or page) is selected alone
     if (!IsSlotIndex(slot)) {
         return;
     }
@@ -123,6 +126,7 @@ void PlaceNewTextClass(PageDocument& doc, RunState& run, CanvasModel& model, int
 
 void PlaceNewImageBox(PageDocument& doc, RunState& run, CanvasModel& model, int slot)
 {
+    ClearSelection(model);  // the new box (or page) is selected alone
     if (!IsSlotIndex(slot)) {
         return;
     }
@@ -181,6 +185,7 @@ void ParkDeletedImageSlot(CanvasModel& model, int slot)
 
 void ResetCanvas(const PageDocument& doc, const RunState& run, CanvasModel& model)
 {
+    ClearSelection(model);  // the new box (or page) is selected alone
     const int scale = CanvasScale(run);
     for (int i = 0; i < kSlotCount; ++i) {
         ParkSlotItems(model, i, scale);

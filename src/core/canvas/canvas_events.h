@@ -16,7 +16,7 @@ constexpr MouseButtons ButtonMask(MouseButton button)
     return static_cast<MouseButtons>(button);
 }
 
-enum class CanvasKey : std::uint8_t { Tab, Up, Down, Left, Right, F1, F9, F12, S, Other };
+enum class CanvasKey : std::uint8_t { Tab, Up, Down, Left, Right, F1, F9, F12, S, Delete, Other };
 
 struct KeyModifiers {
     bool Shift = false;
@@ -47,7 +47,8 @@ struct CanvasFollowUp {
     bool RefreshBoxPreview = false;
     bool ShowMainHelp = false;
     bool PreviewPage = false;
-    bool SaveProject = false;  // when "S&ave" is enabled
+    bool SaveProject = false;      // when "S&ave" is enabled
+    bool DeleteSelection = false;  // ask once, then delete the selected boxes
 };
 
 }  // namespace vellumo

@@ -6,6 +6,8 @@
 #include "canvas/canvas_scale.h"
 #include "canvas/canvas_stacking.h"
 #include "canvas/focused_box.h"
+#include "canvas/group_gestures.h"
+#include "canvas/selection.h"
 #include "canvas/snapping.h"
 #include "canvas/zoom_grid.h"
 #include "model/page_rules.h"
@@ -145,6 +147,7 @@ CanvasFollowUp HandleCanvasKey(PageDocument& doc, RunState& run, CanvasModel& mo
 {
     CanvasFollowUp follow;
     if (key == CanvasKey::Tab) {
+        ClearSelection(model);
         follow.CloseColourMixer = true;
         if (!StepTab(doc, run, model)) {
             return follow;
@@ -156,6 +159,11 @@ CanvasFollowUp HandleCanvasKey(PageDocument& doc, RunState& run, CanvasModel& mo
     }
     follow.PreviewPage = key == CanvasKey::F12;
     follow.SaveProject = key == CanvasKey::S && modifiers.CtrlOnly();
+    const bool group = HasGroupSelection(doc, run, model);
+    if (group && IsArrow(key) && modifiers.None()) {
+        NudgeSelection(doc, run, model, key);
+    }
+    follow.DeleteSelection = group && key == CanvasKey::Delete;
     if (NudgeableTextBox(doc, run)) {
         TextBoxKey(doc, run, model, key, modifiers);
         follow.LoadTextDialog = true;

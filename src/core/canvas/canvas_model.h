@@ -143,6 +143,47 @@ struct DragState {
     CanvasTarget Pressed;  // the press target, to tell a click from a release elsewhere
 };
 
+// A text box or an image box, by slot.
+struct BoxRef {
+    bool Image = false;
+    int Slot = -1;
+    friend bool operator==(const BoxRef&, const BoxRef&) = default;
+};
+
+// The boxes selected together. Empty while only the focused box (the key box) is selected;
+// once a second box joins, the key box is a member too.
+struct SelectionSet {
+    std::array<bool, kSlotCount> Text{};
+    std::array<bool, kSlotCount> Image{};
+};
+
+// A guide line where edges or centres of boxes meet during a drag, in twips: at `Position`
+// across (x of a vertical line), from `Start` to `End` along it, over the boxes that meet.
+struct GuideLine {
+    bool Vertical = true;
+    double Position = 0;
+    double Start = 0;
+    double End = 0;
+    friend bool operator==(const GuideLine&, const GuideLine&) = default;
+};
+
+enum class GestureKind : std::uint8_t {
+    None,
+    Single,      // a press on one box: select, move and resize it
+    Toggle,      // Shift+press on a box: it joins or leaves the selection
+    RubberBand,  // Shift+press on the empty page: a band selects the boxes it touches
+    Group,       // a press on a member of the selection: a drag moves every member
+};
+
+struct GestureState {
+    GestureKind Kind = GestureKind::None;
+    bool Dragging = false;  // the left button started a drag of an unlocked box
+    bool Moved = false;     // the pointer moved while the button was held
+    CanvasPoint Start;      // the press point
+    // A group drag: the members that move and where they were at the press, key box first.
+    std::vector<std::pair<BoxRef, TwipRect>> StartRects;
+};
+
 // Rectangles whose look changed since the view last painted. The painter repaints them and
 // clears the log; when too many pile up the log asks for one full repaint instead.
 struct DamageLog {
@@ -179,6 +220,11 @@ struct CanvasModel {
     // pressed with the mouse is under the pointer already; scrolling then would pull it away
     // from the pointer at the start of a drag.
     std::optional<TwipRect> RevealRect;
+
+    SelectionSet Selection;
+    GestureState Gesture;
+    std::vector<GuideLine> Guides;       // shown while a box or a selection is dragged
+    std::optional<TwipRect> RubberBand;  // shown while a band is drawn
 };
 
 // The pool as the view creates it: everything parked, boxes 150 × 150 page pixels at the

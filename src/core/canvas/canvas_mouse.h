@@ -1,6 +1,7 @@
 // The mouse on the page view: finds the box under the pointer, keeps the pressed box as the
 // target of moves and the release (as the platform's mouse capture does), tells a click from a
-// release elsewhere, and handles the empty page.
+// release elsewhere, and handles the empty page. Shift with the left button works on several
+// boxes (see group_gestures.h); Alt held during a drag turns the smart guides off.
 #pragma once
 
 #include "canvas/canvas_events.h"
@@ -11,9 +12,9 @@
 namespace vellumo {
 
 CanvasFollowUp CanvasMousePress(PageDocument& doc, RunState& run, CanvasModel& model,
-                                CanvasPoint point, MouseButton button);
+                                CanvasPoint point, MouseButton button, KeyModifiers modifiers = {});
 CanvasFollowUp CanvasMouseMove(PageDocument& doc, RunState& run, CanvasModel& model,
-                               CanvasPoint point, MouseButtons held);
+                               CanvasPoint point, MouseButtons held, KeyModifiers modifiers = {});
 // `stillHeld`: the buttons that remain down after this release. A release over the box that
 // got the press is also a click.
 CanvasFollowUp CanvasMouseRelease(PageDocument& doc, RunState& run, CanvasModel& model,

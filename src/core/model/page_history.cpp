@@ -27,7 +27,8 @@ void PageHistory::Reset(const PageDocument& current)
     last_ = current;
 }
 
-bool PageHistory::Record(const PageDocument& current, ActionKind kind)
+bool PageHistory::Record(const PageDocument& current, ActionKind kind, const QString& name,
+                         StepTarget target)
 {
     // The tool state follows the document without being a step; comparing afterwards leaves it
     // out without copying a whole page.
@@ -35,7 +36,8 @@ bool PageHistory::Record(const PageDocument& current, ActionKind kind)
     if (last_ == current) {
         return false;
     }
-    StepDescription description = DescribeStep(last_, current);
+    StepDescription description =
+        name.isEmpty() ? DescribeStep(last_, current) : StepDescription{name, target};
     steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(position_), steps_.end());
     // Typing into one field is one step however many keys it took.
     if (kind == ActionKind::Typing && !steps_.empty() && steps_.back().Kind == kind &&

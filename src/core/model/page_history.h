@@ -36,8 +36,11 @@ class PageHistory {
     // The end of a user action. Records a step when the page differs from the last state (the
     // tool state kept in the document — the property clipboard, the user palette, the colour
     // value base, the text editor's colour — is not a change of the page). Returns whether a step
-    // was recorded or merged.
-    bool Record(const PageDocument& current, ActionKind kind = ActionKind::Other);
+    // was recorded or merged. A command that changes many boxes at once names its step
+    // (`name`) and the box to select when it is undone (`target`); otherwise both come from
+    // what changed.
+    bool Record(const PageDocument& current, ActionKind kind = ActionKind::Other,
+                const QString& name = {}, StepTarget target = {});
 
     bool CanUndo() const { return position_ > 0; }
     bool CanRedo() const { return position_ < steps_.size(); }

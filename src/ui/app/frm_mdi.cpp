@@ -1,5 +1,6 @@
 #include "app/frm_mdi.h"
 
+#include "app/arrange_commands.h"
 #include "app/file_commands.h"
 #include "app/frm_splash.h"
 #include "app/outward_links.h"
@@ -52,6 +53,7 @@ FrmMDI::FrmMDI(AppContext& app)
     ConnectBoxCommands();
     ConnectPageCommands();
     ConnectHelpCommands();
+    ConnectArrangeCommands();
     connect(view_, &PageView::FollowUpNeeded, this, &FrmMDI::CarryOut);
     undo_ = new PageUndo(app_, *menus_.Undo, *menus_.Redo, this);
     recovery_ = new RecoveryKeeper(app_, this);
@@ -118,6 +120,17 @@ void FrmMDI::ConnectHelpCommands()
     connect(menus_.About2, &QAction::triggered, this, [this] { ShowAbout(app_); });
 }
 
+void FrmMDI::ConnectArrangeCommands()
+{
+    connect(menus_.Arrange, &QMenu::aboutToShow, this,
+            [this] { UpdateArrangeEntries(app_, menus_); });
+    std::size_t i = 0;
+    for (const ArrangeEntry& entry : ArrangeEntries()) {
+        connect(menus_.ArrangeEntries.at(i++), &QAction::triggered, this,
+                [this, command = entry.Command] { RunArrangeCommand(app_, command); });
+    }
+}
+
 void FrmMDI::Zoom(float zoomFactor)
 {
     app_.Run.ZoomFactor = zoomFactor;
@@ -171,6 +184,9 @@ void FrmMDI::CarryOut(const CanvasFollowUp& followUp)
     }
     if (followUp.SaveProject && SaveEnabled()) {
         SaveCommand(app_);
+    }
+    if (followUp.DeleteSelection) {
+        DeleteSelectedBoxes(app_);
     }
 }
 

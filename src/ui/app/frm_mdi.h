@@ -70,6 +70,7 @@ class FrmMDI : public QMainWindow, public MainWindowServices {
     void ConnectBoxCommands();
     void ConnectPageCommands();
     void ConnectHelpCommands();
+    void ConnectArrangeCommands();
     void CarryOut(const CanvasFollowUp& followUp);
     void Zoom(float zoomFactor);
 

@@ -1,5 +1,7 @@
 #include "app/main_menus.h"
 
+#include "canvas/arrange.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -81,6 +83,21 @@ void BuildZoomMenu(QMenuBar& bar, MainMenus& m)
     m.RenderedText->setCheckable(true);
 }
 
+void BuildArrangeMenu(QMenuBar& bar, MainMenus& m)
+{
+    m.Arrange = AddMenu(bar, u"Arrange"_s, u"Arran&ge"_s);
+    std::size_t i = 0;
+    for (const ArrangeEntry& entry : ArrangeEntries()) {
+        if (entry.SeparatorBefore) {
+            m.Arrange->addSeparator();
+        }
+        const QKeySequence shortcut = entry.Command == ArrangeCommand::Duplicate
+                                          ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)
+                                          : QKeySequence();
+        m.ArrangeEntries.at(i++) = AddEntry(m.Arrange, entry.Name, entry.Caption, shortcut);
+    }
+}
+
 void BuildHelpMenu(QMenuBar& bar, MainMenus& m)
 {
     m.Help = AddMenu(bar, u"Help"_s, u"Help"_s);
@@ -107,6 +124,7 @@ QList<QAction*> MainMenus::SwitchedMenus() const
             TextPreview,
             PageSetup,
             Zoom->menuAction(),
+            Arrange->menuAction(),
             TextEditor,
             Background,
             LinkStyle,
@@ -138,6 +156,7 @@ MainMenus BuildMainMenus(QMenuBar& bar)
     m.SaveHTML = AddCommand(bar, u"SaveHTML"_s, u"Save HT&ML"_s);
     m.StyleSheet = AddCommand(bar, u"StyleSheet"_s, u"Style S&heet"_s);
     BuildZoomMenu(bar, m);
+    BuildArrangeMenu(bar, m);
     BuildHelpMenu(bar, m);
     return m;
 }

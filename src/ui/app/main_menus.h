@@ -43,8 +43,10 @@ struct MainMenus {
     QAction* SaveHTML = nullptr;
     QAction* StyleSheet = nullptr;
     QMenu* Zoom = nullptr;
-    std::array<QAction*, 6> ZoomEntries{};  // z25 .. z150
-    QAction* RenderedText = nullptr;        // text boxes drawn as the page shows them
+    std::array<QAction*, 6> ZoomEntries{};      // z25 .. z150
+    QAction* RenderedText = nullptr;            // text boxes drawn as the page shows them
+    QMenu* Arrange = nullptr;                   // commands on the selected boxes
+    std::array<QAction*, 14> ArrangeEntries{};  // in the order of the core's ArrangeEntries()
     QMenu* Help = nullptr;
     QAction* Help2 = nullptr;
     QAction* Example = nullptr;
@@ -53,7 +55,7 @@ struct MainMenus {
     QAction* About2 = nullptr;
 
     // The fifteen menus that a decision window disables, as they stand on the menu bar, and
-    // "E&dit" and "Page Vie&w" with them. "S&ave" is not among them.
+    // "E&dit", "Page Vie&w" and "Arran&ge" with them. "S&ave" is not among them.
     QList<QAction*> SwitchedMenus() const;
 };
 

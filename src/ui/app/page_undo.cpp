@@ -3,6 +3,7 @@
 #include "app/frm_mdi.h"
 #include "canvas/page_rebuild.h"
 #include "canvas/page_view.h"
+#include "canvas/selection.h"
 #include "common/app_context.h"
 #include "common/tool_windows.h"
 #include "dialogs/dialog_links.h"
@@ -174,6 +175,18 @@ void PageUndo::RecordNow()
     Q_EMIT ActionEnded();
 }
 
+void PageUndo::RecordNamed(const QString& name, StepTarget target)
+{
+    if (!started_ || resetPending_) {
+        return;
+    }
+    pending_ = false;
+    if (history_.Record(app_.Doc, ActionKind::Other, name, target)) {
+        UpdateEntries();
+        Q_EMIT PageChanged();
+    }
+}
+
 void PageUndo::UndoStep()
 {
     if (QTextDocument* editor = FocusedEditorDocument();
@@ -238,6 +251,7 @@ void PageUndo::BringInLine(StepTarget target, const PageDocument& shown)
         run.ImgIndex = target.Slot;
     }
     SyncSlotFlags(doc, run);
+    ClearSelection(app_.Canvas);  // the boxes of a selection may be gone or elsewhere
     auto* view = qobject_cast<PageView*>(app_.View);
     if (view != nullptr) {
         ShowDocumentOnCanvas(doc, run, app_.Canvas, app_.ProgramFolder, view->PictureLoader(),

@@ -36,6 +36,9 @@ class PageUndo : public QObject {
     void RedoStep();
     // Records what the last user action changed (the program does this itself when idle).
     void RecordNow();
+    // Records what a command just changed as one step with the command's name; undoing it
+    // selects `target` again.
+    void RecordNamed(const QString& name, StepTarget target = {});
     const PageHistory& History() const { return history_; }
 
   Q_SIGNALS:

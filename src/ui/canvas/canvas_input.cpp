@@ -49,6 +49,8 @@ CanvasKey CanvasKeyFor(int qtKey)
         return CanvasKey::F12;
     case Qt::Key_S:
         return CanvasKey::S;
+    case Qt::Key_Delete:
+        return CanvasKey::Delete;
     default:
         return CanvasKey::Other;
     }

@@ -4,6 +4,7 @@
 #include "canvas/canvas_stacking.h"
 #include "canvas/picture_cache.h"
 #include "canvas/screen_geometry.h"
+#include "canvas/selection_painter.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -111,6 +112,10 @@ bool CanvasPainter::PaintRendered(QPainter& painter, const CanvasModel& model, I
     }
     default:
         return false;
+    }
+    // The markers of a selection lie under the key box's focus marker.
+    if (PaintSelectionOverlay(painter, model, region)) {
+        PaintItem(painter, model, {ItemKind::ShpFocus, 0}, region, bounds);
     }
 }
 

@@ -96,13 +96,14 @@ void PageView::mousePressEvent(QMouseEvent* event)
     if (button == MouseButton::None) {
         return;
     }
-    Finish(CanvasMousePress(doc_, run_, model_, CanvasPointAt(event->position()), button));
+    Finish(CanvasMousePress(doc_, run_, model_, CanvasPointAt(event->position()), button,
+                            CanvasModifiers(event->modifiers())));
 }
 
 void PageView::mouseMoveEvent(QMouseEvent* event)
 {
     Finish(CanvasMouseMove(doc_, run_, model_, CanvasPointAt(event->position()),
-                           CanvasButtons(event->buttons())));
+                           CanvasButtons(event->buttons()), CanvasModifiers(event->modifiers())));
 }
 
 void PageView::mouseReleaseEvent(QMouseEvent* event)

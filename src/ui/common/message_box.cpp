@@ -1,6 +1,7 @@
 #include "common/message_box.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace vellumo {
 namespace {
@@ -8,6 +9,12 @@ namespace {
 MessageHandler& TestHandler()
 {
     static MessageHandler handler;
+    return handler;
+}
+
+QuestionHandler& TestAnswers()
+{
+    static QuestionHandler handler;
     return handler;
 }
 
@@ -29,6 +36,24 @@ void ShowMessage(QWidget* parent, const QString& title, const QString& text, Mes
 void SetMessageHandlerForTests(MessageHandler handler)
 {
     TestHandler() = std::move(handler);
+}
+
+bool AskQuestion(QWidget* parent, const QString& title, const QString& text)
+{
+    if (TestAnswers()) {
+        return TestAnswers()(title, text);
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void SetQuestionHandlerForTests(QuestionHandler handler)
+{
+    TestAnswers() = std::move(handler);
 }
 
 }  // namespace vellumo

@@ -20,4 +20,11 @@ using MessageHandler =
     std::function<void(const QString& title, const QString& text, MessageIcon icon)>;
 void SetMessageHandlerForTests(MessageHandler handler);
 
+// Asks a question with the buttons "&Yes" (default) and "&Cancel"; true for yes.
+bool AskQuestion(QWidget* parent, const QString& title, const QString& text);
+
+// Tests answer questions through a handler instead of a window.
+using QuestionHandler = std::function<bool(const QString& title, const QString& text)>;
+void SetQuestionHandlerForTests(QuestionHandler handler);
+
 }  // namespace vellumo

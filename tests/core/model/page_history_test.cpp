@@ -206,3 +206,24 @@ TEST(PageHistory, KeepsTheLastStepsUpToItsLimitAndResetClears)
 }
 
 }  // namespace
+
+namespace {
+
+// A command that changes many boxes at once names its step; the name is what Undo offers.
+TEST(PageHistory, NamedCommandIsOneStepWithItsName)
+{
+    PageDocument doc = SamplePage();
+    PageHistory history;
+    history.Reset(doc);
+    doc.TextItems[0].Left = 90;
+    doc.TextItems[2].Left = 90;
+    doc.ImageItems[4].Left = 90;
+    EXPECT_TRUE(history.Record(doc, ActionKind::Other, u"Align Left"_s));
+    EXPECT_EQ(history.StepCount(), 1);
+    EXPECT_EQ(history.UndoName(), u"Align Left"_s);
+    history.Undo(doc);
+    EXPECT_EQ(doc.TextItems[2].Left, 30);
+    EXPECT_EQ(history.RedoName(), u"Align Left"_s);
+}
+
+}  // namespace

@@ -62,7 +62,7 @@ const QStringList kSwitchedMenus{u"File"_s,       u"ImageBox"_s,    u"TextBox"_s
                                  u"TextEditor"_s, u"Background"_s,  u"LinkStyle"_s, u"Scroll"_s,
                                  u"SaveHTML"_s,   u"StyleSheet"_s,  u"Help"_s,
                                  u"Edit"_s,       // undo and redo rest with the fifteen
-                                 u"PageView"_s};
+                                 u"PageView"_s,   u"Arrange"_s};
 
 }  // namespace
 
@@ -83,7 +83,8 @@ class MainWindowTest : public QObject {
                  (QStringList{u"&File"_s, u"S&ave"_s, u"E&dit"_s, u"&Page Setup "_s, u"&Text Editor"_s,
                               u"T&ext Box"_s, u"Text &Class"_s, u"&Image Box "_s, u"&Background"_s,
                               u"&Link Style"_s, u"&Scrollbars"_s, u"Bo&x Preview"_s, u"P&review"_s,
-                              u"Page Vie&w"_s, u"Save HT&ML"_s, u"Style S&heet"_s, u"&Zoom"_s, u"Help"_s}));
+                              u"Page Vie&w"_s, u"Save HT&ML"_s, u"Style S&heet"_s, u"&Zoom"_s,
+                              u"Arran&ge"_s, u"Help"_s}));
         QVERIFY(program.Action(u"SaveVEL"_s)->menu() == nullptr);
         QCOMPARE(program.Action(u"PageView"_s)->shortcut(), QKeySequence(Qt::Key_F10));
     }
@@ -118,6 +119,26 @@ class MainWindowTest : public QObject {
                                      {u"z125"_s, u"125%"_s, {}}, {u"z150"_s, u"150%"_s, {}},
                                      {{}, {}, {}},
                                      {u"RenderedText"_s, u"Rendered &Text"_s, u"Ctrl+M"_s}};
+        QTest::newRow("Arrange")
+            << u"Arrange"_s
+            << QList<Entry>{{u"AlignLeft"_s, u"Align &Left"_s, {}},
+                            {u"AlignRight"_s, u"Align &Right"_s, {}},
+                            {u"AlignTop"_s, u"Align &Top"_s, {}},
+                            {u"AlignBottom"_s, u"Align &Bottom"_s, {}},
+                            {u"AlignCentres"_s, u"Align &Centres"_s, {}},
+                            {u"AlignMiddles"_s, u"Align &Middles"_s, {}},
+                            {{}, {}, {}},
+                            {u"DistributeHorizontally"_s, u"Distribute &Horizontally"_s, {}},
+                            {u"DistributeVertically"_s, u"Distribute &Vertically"_s, {}},
+                            {{}, {}, {}},
+                            {u"SameWidth"_s, u"Same &Width"_s, {}},
+                            {u"SameHeight"_s, u"Same H&eight"_s, {}},
+                            {u"SameSize"_s, u"Same &Size"_s, {}},
+                            {{}, {}, {}},
+                            {u"Duplicate"_s, u"&Duplicate"_s, u"Ctrl+Shift+D"_s},
+                            {{}, {}, {}},
+                            {u"BringToFront"_s, u"Bring to &Front"_s, {}},
+                            {u"SendToBack"_s, u"Send to Bac&k"_s, {}}};
         QTest::newRow("Help") << u"Help"_s
                               << QList<Entry>{{u"Help2"_s, u"Vellumo DTP Help "_s, u"F1"_s},
                                               {u"Example"_s, u"Example page"_s, {}},
