@@ -55,6 +55,10 @@ void CanvasPainter::Paint(QPainter& painter, const CanvasModel& model, const QRe
         }
     }
     page_ = nullptr;
+    // The markers of a selection lie under the key box's focus marker.
+    if (PaintSelectionOverlay(painter, model, region)) {
+        PaintItem(painter, model, {ItemKind::ShpFocus, 0}, region, bounds);
+    }
 }
 
 bool CanvasPainter::PaintRendered(QPainter& painter, const CanvasModel& model, ItemId id,
@@ -112,10 +116,6 @@ bool CanvasPainter::PaintRendered(QPainter& painter, const CanvasModel& model, I
     }
     default:
         return false;
-    }
-    // The markers of a selection lie under the key box's focus marker.
-    if (PaintSelectionOverlay(painter, model, region)) {
-        PaintItem(painter, model, {ItemKind::ShpFocus, 0}, region, bounds);
     }
 }
 
