@@ -166,6 +166,7 @@ class QuickEntryTest : public QObject {
         QCOMPARE(StepCount(program), steps + 3);
         Undo();
         QCOMPARE(item.FontColor, kBlue);
+        QCOMPARE(hex->text(), u"#0000FF"_s);  // the mixer shows the colour put back
         Undo();
         QCOMPARE(item.FontColor, kBrown);
         Undo();
