@@ -60,9 +60,9 @@ void OpenColourMixer(AppContext& app, int colourTarget, std::function<void()> af
 void ReloadColourMixer(AppContext& app)
 {
     FrmColor* mixer = FindToolWindow<FrmColor>(app);
-    const RgbColor* colour =
-        mixer != nullptr ? ColourOfTarget(app.Doc, app.Run.TxtIndex, app.Run.ColourTarget)
-                         : nullptr;
+    const RgbColor* colour = mixer != nullptr
+                                 ? ColourOfTarget(app.Doc, app.Run.TxtIndex, app.Run.ColourTarget)
+                                 : nullptr;
     if (colour == nullptr) {
         return;
     }
