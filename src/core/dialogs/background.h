@@ -27,8 +27,7 @@ struct BackgroundButtons {
 BackgroundButtons BackgroundButtonsFor(std::int16_t mode);
 
 // The open dialog for the background picture: GIF and JPEG files.
-inline const QString kBackgroundPictureFilter =
-    QStringLiteral("Image Files (*.gif *.jpg *.jpeg)");
+inline const QString kBackgroundPictureFilter = QStringLiteral("Image Files (*.gif *.jpg *.jpeg)");
 inline const QString kBackgroundPictureSuffix = QStringLiteral("gif");
 
 }  // namespace vellumo

@@ -7,8 +7,8 @@
 
 #include <QList>
 #include <QSettings>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>

@@ -282,6 +282,7 @@ void PageUndo::BringInLine(StepTarget target, const PageDocument& shown)
         OpenBackgroundDialog(app_);
     }
     SyncFontChooser(app_);
+    ReloadColourMixer(app_);
     RefreshBoxPreview(app_);
     UpdateEntries();
     Q_EMIT PageChanged();

@@ -38,6 +38,8 @@ void ClosePositionDialogsOfFreedSlots(AppContext& app);
 // one of the owner's targets.
 void OpenColourMixer(AppContext& app, int colourTarget, std::function<void()> afterEachChange);
 void CloseColourMixerFor(AppContext& app, int firstTarget, int lastTarget);
+// An open mixer shows the colour it edits as the document now holds it (after an undo).
+void ReloadColourMixer(AppContext& app);
 
 // The font chooser (FrmFont) for text slot TxtIndex, and the border style chooser.
 void OpenFontChooser(AppContext& app);

@@ -12,8 +12,8 @@
 #include <QPointer>
 
 #include <array>
-#include <optional>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;

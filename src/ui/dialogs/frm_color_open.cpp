@@ -57,6 +57,24 @@ void OpenColourMixer(AppContext& app, int colourTarget, std::function<void()> af
     OpenColourMixer(app, colourTarget, std::move(afterEachChange), nullptr);
 }
 
+void ReloadColourMixer(AppContext& app)
+{
+    FrmColor* mixer = FindToolWindow<FrmColor>(app);
+    const RgbColor* colour = mixer != nullptr
+                                 ? ColourOfTarget(app.Doc, app.Run.TxtIndex, app.Run.ColourTarget)
+                                 : nullptr;
+    if (colour == nullptr) {
+        return;
+    }
+    // As an opener presets the sliders: nothing is written until the one MixColor, which
+    // writes back the colour the document holds.
+    mixer->EndTuning();
+    mixer->MixSuspend = false;
+    mixer->SetSliders(*colour);
+    mixer->MixSuspend = true;
+    mixer->MixColor();
+}
+
 void CloseColourMixerFor(AppContext& app, int firstTarget, int lastTarget)
 {
     FrmColor* mixer = FindToolWindow<FrmColor>(app);

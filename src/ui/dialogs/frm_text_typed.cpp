@@ -32,9 +32,7 @@ void FrmText::AddTypedValueFields()
         label->setToolTip(u"Double-click to type the value"_s);
         typedFields_.append(new InPlaceField(
             *label, *this,
-            [this, field] {
-                return TypedValueStartText(Item(), field, App().Run.NumberLocale);
-            },
+            [this, field] { return TypedValueStartText(Item(), field, App().Run.NumberLocale); },
             [this, field](const QString& text) { return ApplyTypedText(field, text); }));
     }
 }

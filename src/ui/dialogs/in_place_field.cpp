@@ -10,10 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace vellumo {
 
 InPlaceField::InPlaceField(QLabel& label, QWidget& home, StartText startText, Apply apply)
-    : QObject(&label),
-      label_(label),
-      home_(home),
-      startText_(std::move(startText)),
+    : QObject(&label), label_(label), home_(home), startText_(std::move(startText)),
       apply_(std::move(apply))
 {
     label_.installEventFilter(this);

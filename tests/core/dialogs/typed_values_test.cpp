@@ -33,8 +33,8 @@ const ParseCase kParseCases[] = {
     {kFontSize, u"-5", -5},
     {kFontSize, u"0", 0},
     {kFontSize, u"123456789012345", 10'000'000},  // huge: far beyond every limit, no overflow
-    {kFontSize, u"28.5", std::nullopt},  // points are whole
-    {kFontSize, u"28 em", std::nullopt},  // another value's unit
+    {kFontSize, u"28.5", std::nullopt},           // points are whole
+    {kFontSize, u"28 em", std::nullopt},          // another value's unit
     {kFontSize, u"", std::nullopt},
     {kFontSize, u"pt", std::nullopt},
     {kFontSize, u"-", std::nullopt},
@@ -107,11 +107,11 @@ struct ApplyCase {
 TEST(TypedValues, AppliesWithinTheStepLimits)
 {
     const ApplyCase cases[] = {
-        {kFontSize, 28, 28},      {kFontSize, 999, 999},     {kFontSize, 1000, 999},
-        {kFontSize, 0, 1},        {kFontSize, -5, 1},        {kFontSize, 10'000'000, 999},
-        {kLetter, 150, 150},      {kLetter, 301, 300},       {kLetter, -10, 0},
-        {kLine, 120, 120},        {kLine, 501, 500},         {kLine, -1, 0},
-        {kBorderTop, 600, 600},   {kBorderTop, 601, 600},    {kBorderTop, -3, 0},
+        {kFontSize, 28, 28},    {kFontSize, 999, 999},  {kFontSize, 1000, 999},
+        {kFontSize, 0, 1},      {kFontSize, -5, 1},     {kFontSize, 10'000'000, 999},
+        {kLetter, 150, 150},    {kLetter, 301, 300},    {kLetter, -10, 0},
+        {kLine, 120, 120},      {kLine, 501, 500},      {kLine, -1, 0},
+        {kBorderTop, 600, 600}, {kBorderTop, 601, 600}, {kBorderTop, -3, 0},
     };
     for (const ApplyCase& c : cases) {
         TextItem item;

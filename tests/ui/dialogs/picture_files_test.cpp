@@ -41,9 +41,8 @@ FileDialogRequest OpenRequest(const QString& filter)
 }
 
 const QStringList kFolderFiles{
-    u"a.gif"_s,  u"b.GIF"_s,  u"c.jpg"_s,  u"d.JPG"_s,    u"e.jpeg"_s,    u"f.JPEG"_s,
-    u"g.Jpg"_s,  u"h.png"_s,  u"i.PNG"_s,  u"notes.txt"_s, u"shot.bmp"_s, u"jpg"_s,
-    u"k.gif.txt"_s,
+    u"a.gif"_s, u"b.GIF"_s, u"c.jpg"_s,     u"d.JPG"_s,    u"e.jpeg"_s, u"f.JPEG"_s,    u"g.Jpg"_s,
+    u"h.png"_s, u"i.PNG"_s, u"notes.txt"_s, u"shot.bmp"_s, u"jpg"_s,    u"k.gif.txt"_s,
 };
 
 }  // namespace
@@ -58,14 +57,13 @@ class PictureFilesTest : public QObject {
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("listed");
-        QTest::newRow("image box") << ImageFileFilter()
-                                   << QStringList{u"a.gif"_s, u"b.GIF"_s, u"c.jpg"_s, u"d.JPG"_s,
-                                                  u"e.jpeg"_s, u"f.JPEG"_s, u"g.Jpg"_s,
-                                                  u"h.png"_s, u"i.PNG"_s};
+        QTest::newRow("image box")
+            << ImageFileFilter()
+            << QStringList{u"a.gif"_s,  u"b.GIF"_s, u"c.jpg"_s, u"d.JPG"_s, u"e.jpeg"_s,
+                           u"f.JPEG"_s, u"g.Jpg"_s, u"h.png"_s, u"i.PNG"_s};
         QTest::newRow("background") << kBackgroundPictureFilter
-                                    << QStringList{u"a.gif"_s, u"b.GIF"_s, u"c.jpg"_s,
-                                                   u"d.JPG"_s, u"e.jpeg"_s, u"f.JPEG"_s,
-                                                   u"g.Jpg"_s};
+                                    << QStringList{u"a.gif"_s,  u"b.GIF"_s,  u"c.jpg"_s, u"d.JPG"_s,
+                                                   u"e.jpeg"_s, u"f.JPEG"_s, u"g.Jpg"_s};
     }
 
     void dialogsListPicturesInAnyCase()

@@ -37,8 +37,8 @@ void ClickBox(TestProgram& program, int slot)
     Idle();
 }
 
-template <typename Control> Control* In(TestProgram& program, const QString& window,
-                                        const QString& name)
+template <typename Control>
+Control* In(TestProgram& program, const QString& window, const QString& name)
 {
     QWidget* open = program.ToolWindow(window);
     Require(open != nullptr, "the window is open");
@@ -93,8 +93,8 @@ void OpenPageColourMixer(TestProgram& program)
 QLineEdit* TypedField(TestProgram& program, const QString& label)
 {
     QWidget* dialog = program.ToolWindow(u"FrmText"_s);
-    auto* field = dialog != nullptr ? dialog->findChild<QLineEdit*>(u"TxtTyped"_s + label)
-                                    : nullptr;
+    auto* field =
+        dialog != nullptr ? dialog->findChild<QLineEdit*>(u"TxtTyped"_s + label) : nullptr;
     return field != nullptr && field->isVisible() ? field : nullptr;
 }
 
@@ -145,8 +145,7 @@ class QuickEntryTest : public QObject {
         QCOMPARE(item.FontColor, kBrown);
         QCOMPARE(program.App().Canvas.LblText[slot].ForeColor, kBrown);
         QCOMPARE(program.ToolWindow(u"FrmColor"_s), mixer);  // Enter is not the close button
-        QCOMPARE(In<QLabel>(program, u"FrmColor"_s, u"LblHex"_s)->text(),
-                 u"Hexadecimal: 8B4513"_s);
+        QCOMPARE(In<QLabel>(program, u"FrmColor"_s, u"LblHex"_s)->text(), u"Hexadecimal: 8B4513"_s);
         QCOMPARE(hex->text(), u"#8B4513"_s);
 
         for (const QString& refused : {u"#8B451"_s, u"853"_s, u"brown"_s, u"#8B4513FF"_s}) {
@@ -166,6 +165,7 @@ class QuickEntryTest : public QObject {
         QCOMPARE(StepCount(program), steps + 3);
         Undo();
         QCOMPARE(item.FontColor, kBlue);
+        QCOMPARE(hex->text(), u"#0000FF"_s);  // the mixer shows the colour put back
         Undo();
         QCOMPARE(item.FontColor, kBrown);
         Undo();
@@ -194,15 +194,13 @@ class QuickEntryTest : public QObject {
             for (int value : {10, 20, 30}) {
                 red->setValue(value);
             }
-            QCOMPARE(program.Run().RecentColours,
-                     (QList<RgbColor>{{30, 0, 255}, kBlue, kBrown}));
+            QCOMPARE(program.Run().RecentColours, (QList<RgbColor>{{30, 0, 255}, kBlue, kBrown}));
 
             QTest::mouseClick(Recent(program, 3), Qt::LeftButton);
             Idle();
             QCOMPARE(program.Doc().PageBackColor, kBrown);
             QCOMPARE(In<QScrollBar>(program, u"FrmColor"_s, u"HSGreen"_s)->value(), 69);
-            QCOMPARE(program.Run().RecentColours,
-                     (QList<RgbColor>{kBrown, {30, 0, 255}, kBlue}));
+            QCOMPARE(program.Run().RecentColours, (QList<RgbColor>{kBrown, {30, 0, 255}, kBlue}));
             QTest::mouseClick(Recent(program, 8), Qt::LeftButton);  // an empty place
             Idle();
             QCOMPARE(program.Doc().PageBackColor, kBrown);
