@@ -24,6 +24,8 @@ struct ExportOptions {
     QString StyleSheetOutputPath;  // empty: no style sheet file
     bool LinkStyleSheet = false;
     bool LocalImages = false;
+    bool ModernPage = false;  // the HTML5 page that fits phones
+    bool CentrePage = false;  // only with ModernPage
     QString PublishFolder;  // empty: no publishing; otherwise the page goes nowhere else
 };
 

@@ -1,5 +1,6 @@
 #include "generate/output_files.h"
 
+#include "generate/modern_page.h"
 #include "generate/style_sheet.h"
 #include "io/codepage.h"
 
@@ -33,6 +34,11 @@ QByteArray EncodeStyleSheetFile(QStringView styleSheet)
     return EncodeCp1252(EscapeUnencodable(styleSheet, EscapeStyle::CssEscape));
 }
 
+QByteArray EncodeModernStyleSheetFile(QStringView styleSheet)
+{
+    return QByteArrayLiteral("@charset \"utf-8\";\r\n") + styleSheet.toUtf8();
+}
+
 QByteArray EncodePageFile(QStringView pageHtml)
 {
     return EncodeCp1252(pageHtml, EscapeStyle::HtmlReference);
@@ -43,6 +49,15 @@ PageOutput GeneratePageOutput(const PageDocument& doc, RunState& run, HtmlPurpos
 {
     const BoxPreviewOverride mode(run, boxPreview);
     PageOutput output;
+    if (run.ModernPage == kTrue) {
+        output.StyleSheetText = BuildStyleSheet(doc, run);
+        run.StyleSheetText = output.StyleSheetText;
+        output.PageHtmlText = BuildModernPageHtml(doc, run, purpose);
+        run.PageHtmlText = output.PageHtmlText;
+        output.PageBytes = output.PageHtmlText.toUtf8();
+        output.StyleSheetBytes = EncodeModernStyleSheetFile(output.StyleSheetText);
+        return output;
+    }
     // Escaped before embedding: inside the style element a character reference would be shown
     // as written instead of as the character.
     output.StyleSheetText = EscapeUnencodable(BuildStyleSheet(doc, run), EscapeStyle::CssEscape);

@@ -1,0 +1,223 @@
+#include "generate/modern_layout.h"
+#include "generate/modern_page.h"
+#include "generate/output_files.h"
+#include "generate/publish_plan.h"
+#include "generate/reading_order.h"
+#include "test_page.h"
+
+#include "../../tidy_check.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vellumo {
+namespace {
+
+using testing::GoldenPath;
+using testing::TestPage;
+
+QByteArray GoldenBytes(const QString& name)
+{
+    const ReadResult read = ReadWholeFile(GoldenPath(name));
+    EXPECT_TRUE(read.Ok()) << read.Error.toStdString();
+    return read.Bytes;
+}
+
+void ExpectValidHtml5(const QByteArray& page)
+{
+    const testing::TidyVerdict verdict = testing::TidyErrors(page);
+    if (!verdict.Available) {
+        GTEST_SKIP() << "tidy is not installed (scripts/setup.sh installs it)";
+    }
+    EXPECT_EQ(verdict.Errors, QString());
+}
+
+// The worked example page with what the modern form treats specially: a character outside
+// Windows-1252, a title with HTML characters, a box that only lays colour behind the others, a
+// box of automatic height beside another, and a picture reached first in reading order.
+struct ModernExample : TestPage {
+    ModernExample()
+    {
+        MakeHtmlWorkedExample();
+        doc.PageTitle = u"Fish & Chips <today>"_s;
+        doc.TextItems[0].Content = u"<p>Hello \u2013 \u0416</p>"_s;
+        TextItem& backdrop = PlaceTextBox(2, u"backdrop"_s, 0, 0, 300, 320);
+        backdrop.Content = u"&nbsp;"_s;
+        backdrop.Order = 1;
+        TextItem& aside = PlaceTextBox(3, u"aside"_s, 40, 250, 100, 200);
+        aside.AutoHeight = 1;
+        aside.Content = u"<b>Open</b> daily"_s;
+        doc.ImageItems[0].AltTag = u"Logo & name"_s;
+        run.ModernPage = kTrue;
+        run.CentrePage = kTrue;
+    }
+};
+
+// The page as Save HTML writes it, read by hand once and kept.
+TEST(ModernPage, SavedPageMatchesGoldenFileAndIsValidHtml5)
+{
+    ModernExample page;
+    QTemporaryDir dir;
+    page.run.HtmlFileName = dir.filePath(u"page.html"_s);
+    ASSERT_TRUE(WriteHtmlFile(page.doc, page.run).Ok());
+    const ReadResult written = ReadWholeFile(page.run.HtmlFileName);
+    ASSERT_TRUE(written.Ok());
+    EXPECT_EQ(written.Bytes, GoldenBytes(u"modern_example.html"_s));
+    ExpectValidHtml5(written.Bytes);
+}
+
+// Linked: the page names style1.css, and the sheet written beside it declares UTF-8; the layout
+// rules stay in the page, so an edited style1.css cannot lose them.
+TEST(ModernPage, LinkedStyleSheetIsUtf8AndLayoutStaysInThePage)
+{
+    ModernExample page;
+    page.run.EmbedStyleSheet = kFalse;
+    const PageOutput output = GeneratePageOutput(page.doc, page.run, HtmlPurpose::Save, false);
+    EXPECT_TRUE(output.PageHtmlText.contains(
+        u"<link rel=\"stylesheet\" href=\"style1.css\">\r\n<style>\r\n/* The page on every"_s));
+    EXPECT_FALSE(output.PageHtmlText.contains(u".intro {position: absolute;"_s));
+    EXPECT_TRUE(output.StyleSheetBytes.startsWith("@charset \"utf-8\";\r\n/* Vellumo DTP V4"));
+    EXPECT_TRUE(output.StyleSheetBytes.contains(".intro {position: absolute;"));
+    ExpectValidHtml5(output.PageBytes);
+}
+
+// Every character as itself, where the classic page writes references and CSS escapes.
+TEST(ModernPage, WritesEveryCharacterAsItselfInUtf8)
+{
+    ModernExample page;
+    const PageOutput modern = GeneratePageOutput(page.doc, page.run, HtmlPurpose::Save, false);
+    EXPECT_TRUE(modern.PageBytes.contains("Hello \xe2\x80\x93 \xd0\x96</p>"));
+    EXPECT_EQ(modern.PageBytes, modern.PageHtmlText.toUtf8());
+    page.run.ModernPage = kFalse;
+    const PageOutput classic = GeneratePageOutput(page.doc, page.run, HtmlPurpose::Save, false);
+    EXPECT_TRUE(classic.PageBytes.contains("Hello \x96 &#1046;</p>"));
+}
+
+// The preview, the box preview and publishing all come through the one switch.
+TEST(ModernPage, PreviewBoxPreviewAndPublishFollowThePageForm)
+{
+    ModernExample page;
+    QTemporaryDir dir;
+    ASSERT_TRUE(PreviewPage(page.doc, page.run, dir.path()).Ok());
+    const ReadResult preview = ReadWholeFile(dir.filePath(u"output.html"_s));
+    EXPECT_TRUE(preview.Bytes.startsWith("<!DOCTYPE html>\r\n"));
+    EXPECT_TRUE(preview.Bytes.contains("src=\"file://C:/Web/images/logo.gif\""));
+
+    page.run.BoxPreviewMode = kTrue;
+    page.run.TextActive = kTrue;
+    page.run.TxtIndex = 3;
+    ASSERT_TRUE(PreviewPage(page.doc, page.run, dir.path()).Ok());
+    const QString box = QString::fromUtf8(ReadWholeFile(dir.filePath(u"preview.html"_s)).Bytes);
+    EXPECT_TRUE(box.contains(u"<div id=\"vellumo-page\">\r\n<div class=\"aside\">\r\n"
+                             u"<b>Open</b> daily</div>\r\n</div>\r\n"_s));
+    EXPECT_TRUE(box.contains(u"top: 1px;"_s));
+    // The window is as small as the box: no scaled or one-column rules.
+    EXPECT_FALSE(box.contains(u"@media"_s));
+    ExpectValidHtml5(box.toUtf8());
+
+    page.run.BoxPreviewMode = kFalse;
+    const PublishPlan plan = PlanPublish(page.doc, page.run, {false, true, std::nullopt}, {});
+    ASSERT_EQ(plan.Pages.size(), 2U);
+    EXPECT_TRUE(plan.Pages[0].Bytes.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(plan.Pages[1].Bytes.startsWith("@charset \"utf-8\";"));
+    const PublishPlan edited =
+        PlanPublish(page.doc, page.run, {false, true, u".x {color: red}"_s}, {});
+    EXPECT_EQ(edited.Pages[1].Bytes, QByteArray("@charset \"utf-8\";\r\n.x {color: red}"));
+}
+
+// Pages the text editor and the dialogs can make stay valid: empty title and page, every
+// markup command's output, a linked picture, a class used inside a box, IE5 sizes.
+TEST(ModernPage, EveryKindOfPageIsValidHtml5)
+{
+    TestPage empty;
+    empty.run.ModernPage = kTrue;
+    empty.doc.PageTitle.clear();
+    ExpectValidHtml5(GeneratePageOutput(empty.doc, empty.run, HtmlPurpose::Save, false).PageBytes);
+
+    ModernExample page;
+    page.doc.StandardsMode = kFalse;
+    page.doc.TextItems[0].Content =
+        u"\n<p> </p>\n<b>Sub</b><br />\n<p><i>a</i> <u>b</u> <sup>1</sup><sub>2</sub></p>"
+        u"<ol><li>one</li></ol><ul><li>two</li></ul>"
+        u"<span class=\"note\">c</span><div class=\"note\">d</div>&nbsp;&nbsp;&copy;"
+        u"<font face=\"georgia, serif\">e</font><font color=\"#FF0000\">f</font>"
+        u"<a href=\"http://example.com/\" target=\"_blank\">g</a>"
+        u"<img src=\"clear.gif\" width=150 height=150 align=left>"_s;
+    page.doc.ImageItems[0].Link.clear();
+    ExpectValidHtml5(GeneratePageOutput(page.doc, page.run, HtmlPurpose::Save, false).PageBytes);
+}
+
+TEST(ModernLayout, ReadingOrderIsTopThenLeftThenElementOrder)
+{
+    TestPage page;
+    // Slot order differs from reading order; "b" and "c" start at one height, side by side;
+    // "d" and the picture share a place, where the text box's element comes first.
+    page.PlaceTextBox(0, u"d"_s, 300, 40, 50, 50);
+    page.PlaceTextBox(1, u"c"_s, 100, 400, 50, 50);
+    page.PlaceTextBox(2, u"b"_s, 100, 20, 300, 50);
+    page.PlaceTextClass(3, u"cls"_s);
+    page.PlaceImage(0, u"pic"_s, 300, 40, 50, 50);
+    page.PlaceImage(1, u"a"_s, 10, 600, 50, 50);
+    const std::vector<PageBox> expected{{true, 1}, {false, 2}, {false, 1}, {false, 0}, {true, 0}};
+    EXPECT_EQ(ReadingOrder(page.doc), expected);
+}
+
+TEST(ModernLayout, BlankTextBoxesHoldNothingToReadOrSee)
+{
+    const struct {
+        const char16_t* content;
+        bool blank;
+    } cases[] = {
+        {u"", true},
+        {u"  \n ", true},
+        {u"&nbsp;&NBSP;&#160;\u00a0", true},
+        {u"<p> </p><br />", true},
+        {u"<p>x</p>", false},
+        {u"&amp;", false},
+        {u"<IMG src=\"a.gif\">", false},
+        {u"<p", true},
+    };
+    for (const auto& c : cases) {
+        TextItem item;
+        item.Content = QString::fromUtf16(c.content);
+        EXPECT_EQ(IsBlankTextBox(item), c.blank) << item.Content.toStdString();
+    }
+}
+
+TEST(ModernLayout, PageWidthAndScale)
+{
+    TestPage page;
+    EXPECT_EQ(ModernPageWidth(page.doc), 700);
+    page.PlaceTextBox(0, u"wide"_s, 0, 650, 10, 200);
+    page.PlaceImage(0, u"pic"_s, 0, 100, 10, 50);
+    EXPECT_EQ(ModernPageWidth(page.doc), 850);
+
+    const struct {
+        int screen, page, scale;
+    } cases[] = {{600, 700, 8285}, {690, 700, 9571}, {760, 1000, 7400}, {600, 4000, 1450}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScaleFor(c.screen, c.page), c.scale) << c.screen << " " << c.page;
+    }
+}
+
+TEST(ModernLayout, ScaledStepsCoverEveryWidthBetweenBreakpointAndPage)
+{
+    TestPage page;
+    page.doc.PageWidth = 625;
+    const QString rules = BuildModernLayoutRules(page.doc, {});
+    EXPECT_TRUE(rules.contains(
+        u"@media (min-width: 600px) and (max-width: 609.98px) {#vellumo-page {transform: "
+        u"scale(0.9280)}}\r\n"
+        u"@media (min-width: 610px) and (max-width: 619.98px) {#vellumo-page {transform: "
+        u"scale(0.9440)}}\r\n"
+        u"@media (min-width: 620px) and (max-width: 624.98px) {#vellumo-page {transform: "
+        u"scale(0.9600)}}\r\n\r\n"_s));
+    page.doc.PageWidth = 600;
+    EXPECT_FALSE(BuildModernLayoutRules(page.doc, {}).contains(u"scale("_s));
+}
+
+}  // namespace
+}  // namespace vellumo
