@@ -62,23 +62,26 @@ void AddWidePage(TextBuilder& out, const PageDocument& doc, const ModernLayoutOp
     }
 }
 
+// Up to the page width and the room of a vertical scroll bar beyond it, so that a desktop
+// browser never scrolls sideways.
 void AddScaledPage(TextBuilder& out, std::int64_t pageWidth)
 {
-    if (pageWidth <= kPhoneBreakpoint) {
+    const std::int64_t wide = pageWidth + kScrollBarAllowance;
+    if (wide <= kPhoneBreakpoint) {
         return;
     }
     out.Add(u"@media (min-width: ");
     AddPixels(out, kPhoneBreakpoint);
     out.Add(u") and ");
-    AddBelow(out, pageWidth);
+    AddBelow(out, wide);
     out.Add(u" {\r\n");
     AddSelector(out, {});
     out.Add(u" {transform-origin: 0 0}\r\n}\r\n\r\n");
-    for (std::int64_t from = kPhoneBreakpoint; from < pageWidth; from += kScaleStep) {
+    for (std::int64_t from = kPhoneBreakpoint; from < wide; from += kScaleStep) {
         out.Add(u"@media (min-width: ");
         AddPixels(out, from);
         out.Add(u") and ");
-        AddBelow(out, std::min(from + kScaleStep, pageWidth));
+        AddBelow(out, std::min(from + kScaleStep, wide));
         out.Add(u" {");
         AddSelector(out, {});
         out.Add(u" {transform: scale(");

@@ -1,6 +1,6 @@
-// The rules that make a page fit every screen: on a screen at least as wide as the page every
-// box is where the classic page puts it; on a narrower one, down to the phone breakpoint, the
-// whole page is scaled down to the width; below the breakpoint the boxes leave their places
+// The rules that make a page fit every screen: on a screen as wide as the page and a vertical
+// scroll bar every box is where the classic page puts it; on a narrower one, down to the phone
+// breakpoint, the whole page is scaled down to the width; below the breakpoint the boxes leave their places
 // and follow each other in one column in reading order. Pure CSS: media queries, no script.
 #pragma once
 
@@ -34,7 +34,7 @@ struct ModernLayoutOptions {
 std::int64_t ModernPageWidth(const PageDocument& doc);
 
 // The scale of the page on a screen `screenWidth` pixels wide between the breakpoint and the
-// page width, in ten-thousandths (7400 for 0.74).
+// page width, in ten-thousandths (7400 for 0.74), leaving room for a scroll bar.
 std::int64_t ScaleFor(std::int64_t screenWidth, std::int64_t pageWidth);
 
 // The rules, with CR LF line breaks, for a page whose boxes are the children of the element

@@ -209,13 +209,20 @@ TEST(ModernLayout, ScaledStepsCoverEveryWidthBetweenBreakpointAndPage)
     page.doc.PageWidth = 625;
     const QString rules = BuildModernLayoutRules(page.doc, {});
     EXPECT_TRUE(rules.contains(
+        u"@media (min-width: 600px) and (max-width: 644.98px) {\r\n"
+        u"#vellumo-page {transform-origin: 0 0}\r\n}\r\n\r\n"
         u"@media (min-width: 600px) and (max-width: 609.98px) {#vellumo-page {transform: "
         u"scale(0.9280)}}\r\n"
         u"@media (min-width: 610px) and (max-width: 619.98px) {#vellumo-page {transform: "
         u"scale(0.9440)}}\r\n"
-        u"@media (min-width: 620px) and (max-width: 624.98px) {#vellumo-page {transform: "
-        u"scale(0.9600)}}\r\n\r\n"_s));
-    page.doc.PageWidth = 600;
+        u"@media (min-width: 620px) and (max-width: 629.98px) {#vellumo-page {transform: "
+        u"scale(0.9600)}}\r\n"
+        u"@media (min-width: 630px) and (max-width: 639.98px) {#vellumo-page {transform: "
+        u"scale(0.9760)}}\r\n"
+        u"@media (min-width: 640px) and (max-width: 644.98px) {#vellumo-page {transform: "
+        u"scale(0.9920)}}\r\n\r\n"_s));
+    // A page with room for a scroll bar on the narrowest screen that is not a phone.
+    page.doc.PageWidth = 580;
     EXPECT_FALSE(BuildModernLayoutRules(page.doc, {}).contains(u"scale("_s));
 }
 
