@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace vellumo {
@@ -25,6 +27,9 @@ bool IsSlot(int index)
 // Spaces are not allowed in an address; a browser reads "%20" as the same file name.
 QString AddressText(const QString& address)
 {
+    if (!address.contains(u' ')) {
+        return HtmlText(address);
+    }
     return HtmlText(QString(address).replace(u' ', u"%20"_s));
 }
 
@@ -137,15 +142,22 @@ qsizetype EstimatedSize(const PageDocument& doc, const RunState& run)
 
 }  // namespace
 
-QString HtmlText(QStringView text)
+QString HtmlText(const QString& text)
 {
+    // Most titles, addresses and alt texts hold none of these; they are shared, not copied.
+    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'&' || c == u'<' || c == u'>' || c == u'"';
+    });
+    if (plain) {
+        return text;
+    }
     static const QRegularExpression reference(u"^&(#[0-9]+|#[xX][0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]*);"_s);
     QString written;
     written.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         switch (text[i].unicode()) {
         case u'&':
-            written += reference.match(text.sliced(i)).hasMatch() ? u"&"_s : u"&amp;"_s;
+            written += reference.match(QStringView(text).sliced(i)).hasMatch() ? u"&"_s : u"&amp;"_s;
             break;
         case u'<':
             written += u"&lt;"_s;

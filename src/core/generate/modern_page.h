@@ -21,6 +21,6 @@ QString BuildModernPageHtml(const PageDocument& doc, const RunState& run, HtmlPu
 
 // `text` as HTML text: "&" (unless it starts a character reference), "<", ">" and, for an
 // attribute value, '"' written as references.
-QString HtmlText(QStringView text);
+QString HtmlText(const QString& text);
 
 }  // namespace vellumo

@@ -94,6 +94,14 @@ TEST(ModernPage, WritesEveryCharacterAsItselfInUtf8)
     page.run.ModernPage = kFalse;
     const PageOutput classic = GeneratePageOutput(page.doc, page.run, HtmlPurpose::Save, false);
     EXPECT_TRUE(classic.PageBytes.contains("Hello \x96 &#1046;</p>"));
+    // Characters of one, two, three and four bytes, and a surrogate without its partner.
+    page.run.ModernPage = kTrue;
+    page.doc.TextItems[0].Content =
+        u"a\u00e9\u20ac\U0001F600"_s + QChar(char16_t(0xD800)) + u"b"_s;
+    const QByteArray bytes =
+        GeneratePageOutput(page.doc, page.run, HtmlPurpose::Save, false).PageBytes;
+    EXPECT_TRUE(bytes.contains("a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xef\xbf\xbd"
+                               "b</div>"));
 }
 
 // The preview, the box preview and publishing all come through the one switch.
@@ -224,6 +232,31 @@ TEST(ModernLayout, ScaledStepsCoverEveryWidthBetweenBreakpointAndPage)
     // A page with room for a scroll bar on the narrowest screen that is not a phone.
     page.doc.PageWidth = 580;
     EXPECT_FALSE(BuildModernLayoutRules(page.doc, {}).contains(u"scale("_s));
+}
+
+}  // namespace
+}  // namespace vellumo
+
+namespace vellumo {
+namespace {
+
+// Titles, links and alt texts are text; a character reference typed into them stays one.
+TEST(ModernPage, HtmlTextEscapesAllButReferences)
+{
+    const struct {
+        const char16_t* typed;
+        const char16_t* written;
+    } cases[] = {
+        {u"Plain", u"Plain"},
+        {u"Fish & Chips", u"Fish &amp; Chips"},
+        {u"R&D", u"R&amp;D"},
+        {u"Caf&eacute; &#233; &#xE9;", u"Caf&eacute; &#233; &#xE9;"},
+        {u"&amp", u"&amp;amp"},
+        {u"<b>\"x\"</b>", u"&lt;b&gt;&quot;x&quot;&lt;/b&gt;"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HtmlText(QString::fromUtf16(c.typed)), QString::fromUtf16(c.written));
+    }
 }
 
 }  // namespace
