@@ -91,6 +91,28 @@ void AddScaledPage(TextBuilder& out, std::int64_t pageWidth)
     out.Add(kCrLf);
 }
 
+std::int64_t Overlap(std::int64_t start, std::int64_t length, std::int64_t otherStart,
+                     std::int64_t otherLength)
+{
+    return std::max<std::int64_t>(
+        0, std::min(start + length, otherStart + otherLength) - std::max(start, otherStart));
+}
+
+// The picture as the background of the whole box, covering it however the column sizes it, so
+// that light text laid over a dark picture stays readable. Quotes and backslashes in the
+// address are escaped for the CSS string.
+void AddPictureBehind(TextBuilder& out, const QString& address)
+{
+    out.Add(u"; background: url(\"");
+    for (const QChar c : address) {
+        if (c == u'"' || c == u'\\') {
+            out.Add(u'\\');
+        }
+        out.Add(c.unicode());
+    }
+    out.Add(u"\") center / cover");
+}
+
 void AddBoxName(TextBuilder& out, const PageDocument& doc, const PageBox& box)
 {
     out.Add(u".");
@@ -99,7 +121,7 @@ void AddBoxName(TextBuilder& out, const PageDocument& doc, const PageBox& box)
 
 // One column in reading order; a text box as high as laid out or higher, so that no text is
 // cut; a box without text, which only lays colour behind others, is left out.
-void AddColumn(TextBuilder& out, const PageDocument& doc)
+void AddColumn(TextBuilder& out, const PageDocument& doc, const ModernLayoutOptions& options)
 {
     out.Add(u"@media ");
     AddBelow(out, kPhoneBreakpoint);
@@ -141,6 +163,9 @@ void AddColumn(TextBuilder& out, const PageDocument& doc)
             out.Add(u"; min-height: ");
             AddPixels(out, item.Height);
         }
+        if (const int picture = PictureBehind(doc, item); picture >= 0 && options.ImageSource) {
+            AddPictureBehind(out, options.ImageSource(doc.ImageItems[picture]));
+        }
         out.Add(u"}\r\n");
     }
     out.Add(u"}\r\n\r\n");
@@ -164,6 +189,28 @@ std::int64_t ModernPageWidth(const PageDocument& doc)
     return std::max<std::int64_t>(width, 1);
 }
 
+int PictureBehind(const PageDocument& doc, const TextItem& item)
+{
+    if (item.Transparent != kTrue) {
+        return -1;
+    }
+    int behind = -1;
+    std::int64_t most = 0;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const ImageItem& image = doc.ImageItems[i];
+        if (!image.Placed || image.Order >= item.Order) {
+            continue;
+        }
+        const std::int64_t area = Overlap(item.Left, item.Width, image.Left, image.Width) *
+                                  Overlap(item.Top, item.Height, image.Top, image.Height);
+        if (area > most) {
+            most = area;
+            behind = i;
+        }
+    }
+    return behind;
+}
+
 std::int64_t ScaleFor(std::int64_t screenWidth, std::int64_t pageWidth)
 {
     const std::int64_t room = std::max<std::int64_t>(screenWidth - kScrollBarAllowance, 1);
@@ -179,7 +226,7 @@ QString BuildModernLayoutRules(const PageDocument& doc, const ModernLayoutOption
     AddWidePage(out, doc, options, pageWidth);
     if (!options.BoxPreview) {
         AddScaledPage(out, pageWidth);
-        AddColumn(out, doc);
+        AddColumn(out, doc, options);
     }
     return out.Take();
 }

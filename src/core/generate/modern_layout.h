@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace vellumo {
 
@@ -28,7 +29,14 @@ struct ModernLayoutOptions {
     bool CentrePage = false;
     // A box preview shows its one box as on a wide screen: its window is only as wide as the box.
     bool BoxPreview = false;
+    // The address the page gives a picture; lets the one column draw a picture behind the
+    // text that lay over it. Without it, such text stands on the page's background.
+    std::function<QString(const ImageItem&)> ImageSource;
 };
+
+// The slot of the picture that a text box with a transparent background lies over (most of
+// it, if several), below it in the stacking order; -1 when there is none.
+int PictureBehind(const PageDocument& doc, const TextItem& item);
 
 // The width the page needs: the page width of Page Setup, or more where a box reaches further.
 std::int64_t ModernPageWidth(const PageDocument& doc);

@@ -33,7 +33,14 @@ QString AddressText(const QString& address)
     return HtmlText(QString(address).replace(u' ', u"%20"_s));
 }
 
-void AppendHead(TextBuilder& out, const PageDocument& doc, const RunState& run)
+QString SourceOf(const PageDocument& doc, const RunState& run, const ImageItem& image,
+                 HtmlPurpose purpose)
+{
+    return purpose == HtmlPurpose::Save ? SavedImageSource(doc, run, image) : image.ImageUrl;
+}
+
+void AppendHead(TextBuilder& out, const PageDocument& doc, const RunState& run,
+                HtmlPurpose purpose)
 {
     out.Add(u"<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
             u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
@@ -41,8 +48,11 @@ void AppendHead(TextBuilder& out, const PageDocument& doc, const RunState& run)
     out.Add(HtmlText(doc.PageTitle));
     out.Add(u"</title>\r\n");
     const bool boxPreview = run.BoxPreviewMode == kTrue;
-    const QString layout =
-        BuildModernLayoutRules(doc, {run.CentrePage == kTrue, boxPreview});
+    const QString layout = BuildModernLayoutRules(
+        doc, {run.CentrePage == kTrue, boxPreview, [&](const ImageItem& image) {
+                  // Inside the style element references are not read: only spaces change.
+                  return SourceOf(doc, run, image, purpose).replace(u' ', u"%20"_s);
+              }});
     if (run.EmbedStyleSheet == kTrue) {
         out.Add(u"<style>\r\n");
         out.Add(run.StyleSheetText);
@@ -88,12 +98,6 @@ void AppendImageBox(TextBuilder& out, const ImageItem& image, const QString& sou
         out.Add(u"</a>");
     }
     out.Add(u"\r\n</div>\r\n");
-}
-
-QString SourceOf(const PageDocument& doc, const RunState& run, const ImageItem& image,
-                 HtmlPurpose purpose)
-{
-    return purpose == HtmlPurpose::Save ? SavedImageSource(doc, run, image) : image.ImageUrl;
 }
 
 void AppendBoxes(TextBuilder& out, const PageDocument& doc, const RunState& run,
@@ -178,7 +182,7 @@ QString HtmlText(const QString& text)
 QString BuildModernPageHtml(const PageDocument& doc, const RunState& run, HtmlPurpose purpose)
 {
     TextBuilder out(EstimatedSize(doc, run));
-    AppendHead(out, doc, run);
+    AppendHead(out, doc, run, purpose);
     AppendBoxes(out, doc, run, purpose);
     out.Add(u"</div>\r\n</body>\r\n</html>\r\n");
     return out.Take();

@@ -259,5 +259,43 @@ TEST(ModernPage, HtmlTextEscapesAllButReferences)
     }
 }
 
+// Light text laid over a dark picture keeps the picture behind it in the one column: only a
+// transparent box, only over a picture below it, the picture it covers most.
+TEST(ModernLayout, TextOverAPictureKeepsThePictureBehindIt)
+{
+    TestPage page;
+    TextItem& title = page.PlaceTextBox(0, u"title"_s, 30, 40, 50, 300);
+    title.Transparent = kTrue;
+    title.Order = 5;
+    TextItem& opaque = page.PlaceTextBox(1, u"opaque"_s, 30, 40, 50, 300);
+    opaque.Order = 5;
+    TextItem& under = page.PlaceTextBox(2, u"under"_s, 30, 40, 50, 300);
+    under.Transparent = kTrue;
+    under.Order = 1;
+    for (int slot = 0; slot < 3; ++slot) {
+        page.doc.TextItems[slot].Content = u"Text"_s;
+    }
+    page.PlaceImage(0, u"edge"_s, 0, 300, 100, 100).Order = 2;
+    ImageItem& banner = page.PlaceImage(1, u"banner"_s, 0, 0, 100, 320);
+    banner.Order = 2;
+    banner.ImageUrl = u"file:///My Pictures/ban\"ner.jpg"_s;
+    page.PlaceImage(2, u"far"_s, 400, 0, 100, 320).Order = 1;
+
+    const struct {
+        int slot;
+        int picture;
+    } cases[] = {{0, 1}, {1, -1}, {2, -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PictureBehind(page.doc, page.doc.TextItems[c.slot]), c.picture) << c.slot;
+    }
+    ModernLayoutOptions options;
+    options.ImageSource = [](const ImageItem& image) { return image.ImageUrl; };
+    const QString rules = BuildModernLayoutRules(page.doc, options);
+    EXPECT_TRUE(rules.contains(u"#vellumo-page > .title {order: 3; min-height: 50px; background: "
+                               u"url(\"file:///My Pictures/ban\\\"ner.jpg\") center / cover}"_s))
+        << rules.toStdString();
+    EXPECT_TRUE(rules.contains(u"#vellumo-page > .opaque {order: 4; min-height: 50px}"_s));
+}
+
 }  // namespace
 }  // namespace vellumo
