@@ -26,7 +26,7 @@ struct ExportOptions {
     bool LocalImages = false;
     bool ModernPage = false;  // the HTML5 page that fits phones
     bool CentrePage = false;  // only with ModernPage
-    QString PublishFolder;  // empty: no publishing; otherwise the page goes nowhere else
+    QString PublishFolder;    // empty: no publishing; otherwise the page goes nowhere else
 };
 
 // What the command line asks for: an export, the help or version text, or a usage error.

@@ -107,8 +107,8 @@ class Window {
         QMap<QString, Rect> rects;
         for (auto it = boxes.begin(); it != boxes.end(); ++it) {
             const QJsonArray r = it.value().toArray();
-            rects.insert(it.key(), {r[0].toDouble(), r[1].toDouble(), r[2].toDouble(),
-                                    r[3].toDouble()});
+            rects.insert(it.key(),
+                         {r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble()});
         }
         return rects;
     }
@@ -155,8 +155,8 @@ WrittenPage WriteBothForms(PageDocument& doc, RunState& run, const QTemporaryDir
     return written;
 }
 
-TextItem& PlaceText(PageDocument& doc, int slot, const QString& name, int top, int left,
-                    int height, int width, const QString& content)
+TextItem& PlaceText(PageDocument& doc, int slot, const QString& name, int top, int left, int height,
+                    int width, const QString& content)
 {
     TextItem& item = doc.TextItems[slot];
     item.Name = name;
@@ -222,8 +222,8 @@ WrittenPage TallStory(const QTemporaryDir& dir)
     PictureFile(picture, 800, 600);
     QString story;
     for (int i = 1; i <= 20; ++i) {
-        story += u"<p>Paragraph %1 of a story that does not fit its box on any screen.</p>"_s
-                     .arg(i);
+        story +=
+            u"<p>Paragraph %1 of a story that does not fit its box on any screen.</p>"_s.arg(i);
     }
     TextItem& box = PlaceText(doc, 0, u"story"_s, 50, 50, 120, 300, story);
     box.ScrollOverflow = kTrue;
@@ -251,9 +251,9 @@ WrittenPage ExamplePage(const QTemporaryDir& dir)
         WritePublishedFolder(PlanPublish(doc, run, {}, programFolder), folder);
         (modern ? written.Modern : written.Classic) = folder + u"/index.html"_s;
     }
-    written.ReadingOrder = {u"logo"_s,    u"banner"_s,  u"masthead"_s,   u"tagline"_s,
-                            u"navigation"_s, u"welcome"_s, u"garden"_s, u"caption"_s,
-                            u"tip"_s,     u"quote"_s,   u"about"_s,      u"sunflowers"_s,
+    written.ReadingOrder = {u"logo"_s,       u"banner"_s,  u"masthead"_s, u"tagline"_s,
+                            u"navigation"_s, u"welcome"_s, u"garden"_s,   u"caption"_s,
+                            u"tip"_s,        u"quote"_s,   u"about"_s,    u"sunflowers"_s,
                             u"footer"_s};
     return written;
 }
@@ -358,8 +358,7 @@ class ModernRenderTest : public QObject {
         Window phone(375);
         QVERIFY(phone.Load(page.Modern));
         QVERIFY(!phone.ScrollsSideways());
-        const double width =
-            phone.Run(u"document.documentElement.clientWidth"_s).toDouble();
+        const double width = phone.Run(u"document.documentElement.clientWidth"_s).toDouble();
 
         const QMap<QString, Rect> shown = phone.Boxes(kModernBoxes);
         QStringList fromTop = shown.keys();
@@ -377,18 +376,20 @@ class ModernRenderTest : public QObject {
 
         // No text box hides any of its text.
         const QJsonObject cut =
-            phone.Json(u"(function(){var r={};document.querySelectorAll('#vellumo-page > div')"
-                       u".forEach(function(e){if(e.scrollHeight>e.clientHeight||"
-                       u"e.scrollWidth>e.clientWidth)r[e.className]=e.scrollHeight;});"
-                       u"return r;})()"_s)
+            phone
+                .Json(u"(function(){var r={};document.querySelectorAll('#vellumo-page > div')"
+                      u".forEach(function(e){if(e.scrollHeight>e.clientHeight||"
+                      u"e.scrollWidth>e.clientWidth)r[e.className]=e.scrollHeight;});"
+                      u"return r;})()"_s)
                 .toObject();
         QVERIFY2(cut.isEmpty(), QJsonDocument(cut).toJson(QJsonDocument::Compact).constData());
 
         // Every picture inside the width, at the shape of the picture itself.
         const QJsonArray pictures =
-            phone.Json(u"Array.from(document.images).map(function(i){var b="
-                       u"i.getBoundingClientRect();return [b.left,b.width,b.height,"
-                       u"i.naturalWidth,i.naturalHeight];})"_s)
+            phone
+                .Json(u"Array.from(document.images).map(function(i){var b="
+                      u"i.getBoundingClientRect();return [b.left,b.width,b.height,"
+                      u"i.naturalWidth,i.naturalHeight];})"_s)
                 .toArray();
         QVERIFY(!pictures.isEmpty());
         for (const QJsonValue& value : pictures) {

@@ -94,8 +94,8 @@ void AddScaledPage(TextBuilder& out, std::int64_t pageWidth)
 std::int64_t Overlap(std::int64_t start, std::int64_t length, std::int64_t otherStart,
                      std::int64_t otherLength)
 {
-    return std::max<std::int64_t>(
-        0, std::min(start + length, otherStart + otherLength) - std::max(start, otherStart));
+    return std::max<std::int64_t>(0, std::min(start + length, otherStart + otherLength) -
+                                         std::max(start, otherStart));
 }
 
 // The picture as the background of the whole box, covering it however the column sizes it, so

@@ -1,7 +1,8 @@
 // The rules that make a page fit every screen: on a screen as wide as the page and a vertical
 // scroll bar every box is where the classic page puts it; on a narrower one, down to the phone
-// breakpoint, the whole page is scaled down to the width; below the breakpoint the boxes leave their places
-// and follow each other in one column in reading order. Pure CSS: media queries, no script.
+// breakpoint, the whole page is scaled down to the width; below the breakpoint the boxes leave
+// their places and follow each other in one column in reading order. Pure CSS: media queries, no
+// script.
 #pragma once
 
 #include "model/page_document.h"

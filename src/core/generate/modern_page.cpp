@@ -39,8 +39,7 @@ QString SourceOf(const PageDocument& doc, const RunState& run, const ImageItem& 
     return purpose == HtmlPurpose::Save ? SavedImageSource(doc, run, image) : image.ImageUrl;
 }
 
-void AppendHead(TextBuilder& out, const PageDocument& doc, const RunState& run,
-                HtmlPurpose purpose)
+void AppendHead(TextBuilder& out, const PageDocument& doc, const RunState& run, HtmlPurpose purpose)
 {
     out.Add(u"<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
             u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
@@ -155,13 +154,15 @@ QString HtmlText(const QString& text)
     if (plain) {
         return text;
     }
-    static const QRegularExpression reference(u"^&(#[0-9]+|#[xX][0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]*);"_s);
+    static const QRegularExpression reference(
+        u"^&(#[0-9]+|#[xX][0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]*);"_s);
     QString written;
     written.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         switch (text[i].unicode()) {
         case u'&':
-            written += reference.match(QStringView(text).sliced(i)).hasMatch() ? u"&"_s : u"&amp;"_s;
+            written +=
+                reference.match(QStringView(text).sliced(i)).hasMatch() ? u"&"_s : u"&amp;"_s;
             break;
         case u'<':
             written += u"&lt;"_s;

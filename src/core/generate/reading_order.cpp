@@ -67,9 +67,10 @@ bool IsBlankTextBox(const TextItem& item)
         if (content[i].isSpace()) {
             continue;
         }
-        const auto spaceEntity = std::find_if(
-            kSpaceEntities.begin(), kSpaceEntities.end(),
-            [rest](QStringView entity) { return rest.startsWith(entity, Qt::CaseInsensitive); });
+        const auto spaceEntity =
+            std::find_if(kSpaceEntities.begin(), kSpaceEntities.end(), [rest](QStringView entity) {
+                return rest.startsWith(entity, Qt::CaseInsensitive);
+            });
         if (spaceEntity == kSpaceEntities.end()) {
             return false;
         }

@@ -96,8 +96,7 @@ TEST(ModernPage, WritesEveryCharacterAsItselfInUtf8)
     EXPECT_TRUE(classic.PageBytes.contains("Hello \x96 &#1046;</p>"));
     // Characters of one, two, three and four bytes, and a surrogate without its partner.
     page.run.ModernPage = kTrue;
-    page.doc.TextItems[0].Content =
-        u"a\u00e9\u20ac\U0001F600"_s + QChar(char16_t(0xD800)) + u"b"_s;
+    page.doc.TextItems[0].Content = u"a\u00e9\u20ac\U0001F600"_s + QChar(char16_t(0xD800)) + u"b"_s;
     const QByteArray bytes =
         GeneratePageOutput(page.doc, page.run, HtmlPurpose::Save, false).PageBytes;
     EXPECT_TRUE(bytes.contains("a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xef\xbf\xbd"
@@ -247,12 +246,9 @@ TEST(ModernPage, HtmlTextEscapesAllButReferences)
         const char16_t* typed;
         const char16_t* written;
     } cases[] = {
-        {u"Plain", u"Plain"},
-        {u"Fish & Chips", u"Fish &amp; Chips"},
-        {u"R&D", u"R&amp;D"},
-        {u"Caf&eacute; &#233; &#xE9;", u"Caf&eacute; &#233; &#xE9;"},
-        {u"&amp", u"&amp;amp"},
-        {u"<b>\"x\"</b>", u"&lt;b&gt;&quot;x&quot;&lt;/b&gt;"},
+        {u"Plain", u"Plain"},   {u"Fish & Chips", u"Fish &amp; Chips"},
+        {u"R&D", u"R&amp;D"},   {u"Caf&eacute; &#233; &#xE9;", u"Caf&eacute; &#233; &#xE9;"},
+        {u"&amp", u"&amp;amp"}, {u"<b>\"x\"</b>", u"&lt;b&gt;&quot;x&quot;&lt;/b&gt;"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HtmlText(QString::fromUtf16(c.typed)), QString::fromUtf16(c.written));
