@@ -35,6 +35,7 @@ struct Rect {
 struct WrittenPage {
     QString Classic;
     QString Modern;
+    QString Centred;           // the modern page centred; only for generated pages
     QStringList ReadingOrder;  // the boxes a phone shows, top to bottom
 };
 
@@ -152,6 +153,8 @@ WrittenPage WriteBothForms(PageDocument& doc, RunState& run, const QTemporaryDir
     PreviewPage(doc, run, dir.filePath(u"classic"_s), &written.Classic);
     run.ModernPage = kTrue;
     PreviewPage(doc, run, dir.filePath(u"modern"_s), &written.Modern);
+    run.CentrePage = kTrue;
+    PreviewPage(doc, run, dir.filePath(u"centred"_s), &written.Centred);
     return written;
 }
 
@@ -316,6 +319,23 @@ class ModernRenderTest : public QObject {
                      qPrintable(it.key() + u": "_s + Describe(got) + u" not "_s + Describe(want)));
         }
         QVERIFY(!modern.ScrollsSideways());
+    }
+
+    // Centred, the page moves right by half the room beside it, every box by the same amount.
+    void centredPageSitsInTheMiddle()
+    {
+        const WrittenPage& page = Page(u"overlapping boxes"_s);
+        const QMap<QString, Rect> classic = ClassicRects(page);
+        Window modern(1280);
+        QVERIFY(modern.Load(page.Centred));
+        const double room = modern.Run(u"document.documentElement.clientWidth"_s).toDouble() - 1000;
+        const QMap<QString, Rect> shown = modern.Boxes(kModernBoxes);
+        QCOMPARE(shown.keys(), classic.keys());
+        for (auto it = classic.begin(); it != classic.end(); ++it) {
+            const Rect& got = shown.value(it.key());
+            QCOMPARE(got.Left, it.value().Left + room / 2);
+            QCOMPARE(got.Top, it.value().Top);
+        }
     }
 
     void tabletScalesThePageByOneFactor_data() { everyPage_data(); }
