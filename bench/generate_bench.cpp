@@ -1,6 +1,9 @@
-// Generating the style sheet and page of a full page, beside a memcpy of as many bytes.
+// Generating the style sheet and page of a full page, beside a memcpy of as many bytes; the
+// modern page beside the classic one, as texts and as the bytes of the files.
 #include "full_page.h"
 
+#include "generate/modern_page.h"
+#include "generate/output_files.h"
 #include "generate/page_html.h"
 #include "generate/style_sheet.h"
 
@@ -44,6 +47,40 @@ void BM_GenerateStyleSheetAndPage(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * GeneratedBytes());
 }
 BENCHMARK(BM_GenerateStyleSheetAndPage)->Unit(benchmark::kMicrosecond);
+
+void BM_GenerateModernStyleSheetAndPage(benchmark::State& state)
+{
+    RunState run = Page().run;
+    for (auto _ : state) {
+        run.StyleSheetText = BuildStyleSheet(Page().doc, run);
+        run.PageHtmlText = BuildModernPageHtml(Page().doc, run, HtmlPurpose::Save);
+        benchmark::DoNotOptimize(run.PageHtmlText.constData());
+    }
+}
+BENCHMARK(BM_GenerateModernStyleSheetAndPage)->Unit(benchmark::kMicrosecond);
+
+// Everything Save HTML does before writing: the texts and the file's bytes.
+void PageOutputOf(benchmark::State& state, Flag modern)
+{
+    RunState run = Page().run;
+    run.ModernPage = modern;
+    for (auto _ : state) {
+        const PageOutput output = GeneratePageOutput(Page().doc, run, HtmlPurpose::Save, false);
+        benchmark::DoNotOptimize(output.PageBytes.constData());
+    }
+}
+
+void BM_ClassicPageOutput(benchmark::State& state)
+{
+    PageOutputOf(state, kFalse);
+}
+BENCHMARK(BM_ClassicPageOutput)->Unit(benchmark::kMicrosecond);
+
+void BM_ModernPageOutput(benchmark::State& state)
+{
+    PageOutputOf(state, kTrue);
+}
+BENCHMARK(BM_ModernPageOutput)->Unit(benchmark::kMicrosecond);
 
 void BM_MemcpySameBytes(benchmark::State& state)
 {

@@ -9,8 +9,9 @@ set -euo pipefail
 # The one list of packages: toolchain, Qt (with WebEngine for the box preview and the render
 # tests), the test and benchmark libraries, a virtual display and real key presses for the
 # window tests, the fonts that stand in for the web-safe faces, the tools with which the
-# Debian package is made and its dependencies are read from the binaries (tested too), and the
-# validators of the installed desktop entry and MIME type.
+# Debian package is made and its dependencies are read from the binaries (tested too), the
+# validators of the installed desktop entry and MIME type, and tidy, which checks that the
+# modern pages are valid HTML5.
 PACKAGES=(
   g++ cmake ninja-build pkg-config dpkg-dev file
   qt6-base-dev qt6-webengine-dev libgl-dev
@@ -18,6 +19,7 @@ PACKAGES=(
   xvfb xauth xdotool
   fonts-liberation2 fonts-dejavu fonts-comic-neue
   desktop-file-utils shared-mime-info
+  tidy
 )
 
 missing_packages() {

@@ -77,6 +77,12 @@ ParsedCommandLine ParseExportCommandLine(const QStringList& arguments)
     const QCommandLineOption localImages(
         u"local-images"_s,
         u"Use the pictures' local file:// addresses instead of the web server image path."_s);
+    const QCommandLineOption modern(
+        u"modern"_s,
+        u"Write the modern page instead: HTML5 in UTF-8 that shows the boxes as laid out on a "
+        u"wide screen, scaled down on a narrower one and in one column on a phone."_s);
+    const QCommandLineOption centre(
+        u"centre"_s, u"With --modern: centre the page on screens wider than the page."_s);
     const QCommandLineOption publish(
         u"publish"_s,
         u"Publish into DIR instead: the page as index.html, style1.css when it is linked, and a "
@@ -85,7 +91,8 @@ ParsedCommandLine ParseExportCommandLine(const QStringList& arguments)
         u"DIR"_s);
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Show this help."_s);
     const QCommandLineOption version({u"v"_s, u"version"_s}, u"Show the version."_s);
-    parser.addOptions({output, link, styleSheetOutput, localImages, publish, help, version});
+    parser.addOptions(
+        {output, link, styleSheetOutput, localImages, modern, centre, publish, help, version});
     parser.addPositionalArgument(u"PROJECT.vel4"_s, u"The project file to export."_s);
 
     ParsedCommandLine result;
@@ -125,7 +132,14 @@ ParsedCommandLine ParseExportCommandLine(const QStringList& arguments)
     result.Options.StyleSheetOutputPath = parser.value(styleSheetOutput);
     result.Options.LinkStyleSheet = parser.isSet(link);
     result.Options.LocalImages = parser.isSet(localImages);
+    result.Options.ModernPage = parser.isSet(modern);
+    result.Options.CentrePage = parser.isSet(centre);
     result.Options.PublishFolder = parser.value(publish);
+    if (result.Options.CentrePage && !result.Options.ModernPage) {
+        result.Action = ParsedCommandLine::Action::UsageError;
+        result.Error = u"--centre centres the modern page; add --modern."_s;
+        return result;
+    }
     if (parser.isSet(publish)) {
         result.Error =
             PublishConflict(result.Options, parser.isSet(output) || parser.isSet(styleSheetOutput));

@@ -24,7 +24,9 @@ struct ExportOptions {
     QString StyleSheetOutputPath;  // empty: no style sheet file
     bool LinkStyleSheet = false;
     bool LocalImages = false;
-    QString PublishFolder;  // empty: no publishing; otherwise the page goes nowhere else
+    bool ModernPage = false;  // the HTML5 page that fits phones
+    bool CentrePage = false;  // only with ModernPage
+    QString PublishFolder;    // empty: no publishing; otherwise the page goes nowhere else
 };
 
 // What the command line asks for: an export, the help or version text, or a usage error.

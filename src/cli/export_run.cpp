@@ -66,6 +66,8 @@ int RunExport(const ExportOptions& options, QIODevice& standardOutput, QTextStre
         errors << u"vellumo-export: "_s << options.ProjectPath << u": "_s << read.ErrorText << '\n';
         return kExitUnreadableProject;
     }
+    run.ModernPage = options.ModernPage ? kTrue : kFalse;
+    run.CentrePage = options.CentrePage ? kTrue : kFalse;
     if (!options.PublishFolder.isEmpty()) {
         return Publish(doc, run, options, errors);
     }

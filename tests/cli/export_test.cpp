@@ -88,8 +88,10 @@ struct ExportTest : ::testing::Test {
     }
 
     // What Save HTML writes for the same choices.
-    QByteArray SavedPage(bool embed, bool webPath)
+    QByteArray SavedPage(bool embed, bool webPath, bool modern = false, bool centre = false)
     {
+        run.ModernPage = modern ? kTrue : kFalse;
+        run.CentrePage = centre ? kTrue : kFalse;
         run.EmbedStyleSheet = embed ? kTrue : kFalse;
         run.UseWebImagePath = webPath ? kTrue : kFalse;
         run.HtmlFileName = dir.filePath(u"expected.html"_s);
@@ -120,6 +122,39 @@ TEST_F(ExportTest, WritesWhatSaveHtmlWrites)
     EXPECT_TRUE(Contents(page).contains("href=\"style1.css\""));
     EXPECT_TRUE(Contents(css).startsWith("/* Vellumo DTP V4 - Style Sheet */\r\n"));
     EXPECT_TRUE(Contents(css).contains(".intro {position: absolute;"));
+}
+
+// --modern writes the modern page Save HTML writes, and publishes it in the same folder layout,
+// its style sheet in UTF-8.
+TEST_F(ExportTest, ModernPageAsSaveHtmlWritesIt)
+{
+    const ExportRun modern = Export({u"--modern"_s, project});
+    EXPECT_EQ(modern.ExitCode, 0) << modern.Err.toStdString();
+    EXPECT_EQ(modern.Out, SavedPage(true, true, true));
+    EXPECT_TRUE(modern.Out.contains("<title>Caf\xc3\xa9 \xd0\x96</title>"));
+    const ExportRun centred = Export({u"--modern"_s, u"--centre"_s, project});
+    EXPECT_EQ(centred.Out, SavedPage(true, true, true, true));
+    EXPECT_NE(centred.Out, modern.Out);
+
+    const QString picture = dir.filePath(u"pics/logo.gif"_s);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(u"pics"_s)));
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("GIF89a logo");
+    file.close();
+    doc.ImageItems[0].ImageFile = picture;
+    doc.ImageItems[0].WebFileNameStart = static_cast<std::int16_t>(picture.size() - 7);
+    ASSERT_TRUE(SaveProjectFile(doc, project).Ok());
+    CompleteDocumentAfterRead(doc, run, {});
+    const QString site = dir.filePath(u"site"_s);
+    const ExportRun published =
+        Export({u"--modern"_s, u"--link-stylesheet"_s, u"--publish"_s, site, project});
+    EXPECT_EQ(published.ExitCode, 0) << published.Err.toStdString();
+    EXPECT_EQ(Contents(site + u"/index.html"_s), SavedPage(false, true, true));
+    EXPECT_EQ(Contents(site + u"/images/logo.gif"_s), "GIF89a logo");
+    EXPECT_TRUE(Contents(site + u"/style1.css"_s).startsWith("@charset \"utf-8\";\r\n/* Vellumo"));
+    EXPECT_EQ(QDir(site).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({u"images"_s, u"index.html"_s, u"style1.css"_s}));
 }
 
 // --publish puts the page, its style sheet and its pictures into one folder: exit status 0 when
@@ -223,6 +258,7 @@ TEST_F(ExportTest, HelpAndVersion)
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_TRUE(help.Out.contains("--link-stylesheet"));
     EXPECT_TRUE(help.Out.contains("--publish <DIR>"));
+    EXPECT_TRUE(help.Out.contains("--modern"));
     const ExportRun version = Export({u"--version"_s});
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_TRUE(version.Out.contains("Vellumo DTP"));
@@ -245,6 +281,8 @@ TEST_F(ExportTest, UsageErrorsExitWithTwo)
         {u"--publish"_s, u""_s, project},
         {u"--publish"_s, u"site"_s, u"-o"_s, u"page.html"_s, project},
         {u"--publish"_s, u"site"_s, u"--stylesheet-output"_s, css, project},
+        // Only the modern page can be centred.
+        {u"--centre"_s, project},
     };
     for (const QStringList& arguments : cases) {
         const ExportRun result = Export(arguments);

@@ -1,5 +1,6 @@
 #include "generate/output_files.h"
 
+#include "generate/modern_page.h"
 #include "generate/style_sheet.h"
 #include "io/codepage.h"
 
@@ -26,11 +27,69 @@ class BoxPreviewOverride {
     Flag saved_;
 };
 
+// UTF-8 in a buffer of exactly the right size: measured first, then filled. The page is large,
+// and a buffer for the worst case (three bytes a character) costs more to get from the system
+// than the encoding itself. A surrogate without its partner becomes U+FFFD.
+QByteArray Utf8Bytes(QStringView text)
+{
+    const auto pairAt = [&text](qsizetype i) {
+        return QChar::isHighSurrogate(text[i].unicode()) && i + 1 < text.size() &&
+               QChar::isLowSurrogate(text[i + 1].unicode());
+    };
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            size += 1;
+        } else if (c < 0x800) {
+            size += 2;
+        } else if (pairAt(i)) {
+            size += 4;
+            ++i;
+        } else {
+            size += 3;
+        }
+    }
+    QByteArray bytes(size, Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 0x80) {
+            *out++ = static_cast<unsigned char>(c);
+            continue;
+        }
+        if (c < 0x800) {
+            *out++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+            *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (pairAt(i)) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+            *out++ = static_cast<unsigned char>(0xF0 | (c >> 18));
+            *out++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+        } else {
+            if (QChar::isSurrogate(c)) {
+                c = QChar::ReplacementCharacter;
+            }
+            *out++ = static_cast<unsigned char>(0xE0 | (c >> 12));
+        }
+        *out++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    }
+    return bytes;
+}
+
 }  // namespace
 
 QByteArray EncodeStyleSheetFile(QStringView styleSheet)
 {
     return EncodeCp1252(EscapeUnencodable(styleSheet, EscapeStyle::CssEscape));
+}
+
+QByteArray EncodeModernStyleSheetFile(QStringView styleSheet)
+{
+    return QByteArrayLiteral("@charset \"utf-8\";\r\n") + Utf8Bytes(styleSheet);
 }
 
 QByteArray EncodePageFile(QStringView pageHtml)
@@ -43,6 +102,15 @@ PageOutput GeneratePageOutput(const PageDocument& doc, RunState& run, HtmlPurpos
 {
     const BoxPreviewOverride mode(run, boxPreview);
     PageOutput output;
+    if (run.ModernPage == kTrue) {
+        output.StyleSheetText = BuildStyleSheet(doc, run);
+        run.StyleSheetText = output.StyleSheetText;
+        output.PageHtmlText = BuildModernPageHtml(doc, run, purpose);
+        run.PageHtmlText = output.PageHtmlText;
+        output.PageBytes = Utf8Bytes(output.PageHtmlText);
+        output.StyleSheetBytes = EncodeModernStyleSheetFile(output.StyleSheetText);
+        return output;
+    }
     // Escaped before embedding: inside the style element a character reference would be shown
     // as written instead of as the character.
     output.StyleSheetText = EscapeUnencodable(BuildStyleSheet(doc, run), EscapeStyle::CssEscape);

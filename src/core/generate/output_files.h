@@ -18,7 +18,9 @@ inline const QString kPagePreviewFileName = QStringLiteral("output.html");
 inline const QString kBoxPreviewFileName = QStringLiteral("preview.html");
 inline const QString kPageViewFileName = QStringLiteral("pageview.html");
 
-// One generation of the page, as text and as the bytes that go to disk.
+// One generation of the page, as text and as the bytes that go to disk. The modern page
+// (run.ModernPage -1) is written in UTF-8, which holds every character as itself, so nothing in
+// it is escaped and the style sheet file starts with its @charset rule.
 struct PageOutput {
     // The style sheet with every character Windows-1252 cannot hold as a CSS escape, because a
     // browser does not decode HTML references inside a style element or a .css file. The page
@@ -35,12 +37,17 @@ struct PageOutput {
 // Style sheet text as the bytes of a .css file: Windows-1252, CSS escapes for the rest.
 QByteArray EncodeStyleSheetFile(QStringView styleSheet);
 
+// Style sheet text as the bytes of the .css file of a modern page: UTF-8, declared by @charset.
+QByteArray EncodeModernStyleSheetFile(QStringView styleSheet);
+
 // Page text as the bytes of an .html file: Windows-1252, HTML references for the rest. The
 // text must hold its style sheet already escaped (PageOutput::StyleSheetText).
 QByteArray EncodePageFile(QStringView pageHtml);
 
 // Builds the style sheet and the page for `purpose`, as a box preview when `boxPreview` is set
-// (whatever run.BoxPreviewMode holds, which is left as it was). Embeds the style sheet when
+// (whatever run.BoxPreviewMode holds, which is left as it was), in the page form that
+// run.ModernPage chooses: every way out of the program (preview, box preview, Save HTML,
+// publishing, the exporter) comes through here. Embeds the style sheet when
 // run.EmbedStyleSheet is -1. Stores the texts in run.StyleSheetText and run.PageHtmlText.
 PageOutput GeneratePageOutput(const PageDocument& doc, RunState& run, HtmlPurpose purpose,
                               bool boxPreview);

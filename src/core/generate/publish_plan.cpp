@@ -237,7 +237,8 @@ PublishPlan PlanPublish(const PageDocument& doc, const RunState& run, const Publ
         if (choices.EditedStyleSheet) {
             const PublishedStyleSheet edited = PublishEditedStyleSheet(
                 *choices.EditedStyleSheet, BackgroundRuleUrl(doc), published.BackgroundImageUrl);
-            sheet = EncodeStyleSheetFile(edited.Text);
+            sheet = run.ModernPage == kTrue ? EncodeModernStyleSheetFile(edited.Text)
+                                            : EncodeStyleSheetFile(edited.Text);
             sheetLocalAddresses = edited.LocalAddresses;
         }
         plan.Pages.push_back({kPublishedStyleSheetName, sheet});

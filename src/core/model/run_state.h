@@ -68,6 +68,10 @@ struct RunState {
     Flag UseWebImagePath = kTrue;
     Flag EmbedStyleSheet = kTrue;
     Flag UseEditedStyleSheet = kFalse;
+    // The page form of every generated page: -1 the modern page that fits phones (and then
+    // CentrePage -1 centres it on wide screens), 0 the classic page. Kept between runs.
+    Flag ModernPage = kFalse;
+    Flag CentrePage = kFalse;
     std::int16_t ColourTarget = 0;
     // The colours last applied in the colour mixer, the latest first (at most eight); kept
     // between runs in the settings store.

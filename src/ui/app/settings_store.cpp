@@ -1,5 +1,6 @@
 #include "app/settings_store.h"
 
+#include "app/page_form_settings.h"
 #include "app/settings.h"
 #include "common/app_context.h"
 #include "common/message_box.h"
@@ -31,6 +32,7 @@ void ReadSettingsAtStartup(AppContext& app)
     const std::unique_ptr<QSettings> store = OpenSettingsStore();
     ApplyStoredSettings(ReadStoredSettings(*store), QLocale(), app.Run);
     app.Run.RecentColours = ReadRecentColours(*store);
+    ReadPageFormSettings(*store, app.Run);
 }
 
 bool WriteSettingsAtExit(AppContext& app)
@@ -38,6 +40,7 @@ bool WriteSettingsAtExit(AppContext& app)
     const std::unique_ptr<QSettings> store = OpenSettingsStore();
     WriteStoredSettings(*store, SettingsFromRunState(app.Run, QLocale()));
     WriteRecentColours(*store, app.Run.RecentColours);
+    WritePageFormSettings(*store, app.Run);
     if (store->status() == QSettings::NoError) {
         return true;
     }

@@ -16,7 +16,7 @@ FrmDecision::FrmDecision(AppContext& app) : ToolWindow(app, u"FrmDecision"_s, Me
 {
     setWindowTitle(u" Save HTML"_s);
     auto* layout = new QVBoxLayout(this);
-    const StyleSheetChoice choice = AddStyleSheetChoice(*this, *layout);
+    const StyleSheetChoice choice = AddStyleSheetChoice(*this, *layout, app.Run);
 
     app.Run.UseWebImagePath = kTrue;
     connect(choice.WebServer, &QCheckBox::toggled, this,

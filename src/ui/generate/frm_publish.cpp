@@ -1,5 +1,6 @@
 #include "generate/frm_publish.h"
 
+#include "common/app_context.h"
 #include "generate/style_sheet_choice.h"
 
 #include <QCheckBox>
@@ -23,7 +24,7 @@ FrmPublish::FrmPublish(AppContext& app, Chosen chosen)
     explanation->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(explanation);
-    const StyleSheetChoice choice = AddStyleSheetChoice(*this, *layout);
+    const StyleSheetChoice choice = AddStyleSheetChoice(*this, *layout, app.Run);
 
     // The choice closes before the folder is asked for.
     const auto choose = [this, webServer = choice.WebServer,

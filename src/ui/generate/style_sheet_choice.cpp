@@ -1,5 +1,7 @@
 #include "generate/style_sheet_choice.h"
 
+#include "model/run_state.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,9 +18,16 @@ QPushButton* NewButton(const QString& name, const QString& caption, QWidget* par
     return button;
 }
 
+QCheckBox* NewCheckBox(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
 }  // namespace
 
-StyleSheetChoice AddStyleSheetChoice(QWidget& window, QVBoxLayout& layout)
+StyleSheetChoice AddStyleSheetChoice(QWidget& window, QVBoxLayout& layout, RunState& run)
 {
     StyleSheetChoice choice;
     choice.Include = NewButton(
@@ -29,10 +38,24 @@ StyleSheetChoice AddStyleSheetChoice(QWidget& window, QVBoxLayout& layout)
         new QCheckBox(u"&Use web server image file path (from Page Setup) "_s, &window);
     choice.WebServer->setObjectName(u"ChkWebServer"_s);
     choice.WebServer->setChecked(true);
+    choice.Modern = NewCheckBox(u"ChkModern"_s, u"&Modern page (fits phones)"_s, &window);
+    choice.Modern->setChecked(run.ModernPage == kTrue);
+    choice.Centre = NewCheckBox(u"ChkCentre"_s, u"Ce&ntre the page"_s, &window);
+    choice.Centre->setChecked(run.CentrePage == kTrue);
+    // Only the modern page can be centred.
+    choice.Centre->setEnabled(choice.Modern->isChecked());
+    QObject::connect(choice.Modern, &QCheckBox::toggled, &window,
+                     [&run, centre = choice.Centre](bool ticked) {
+                         run.ModernPage = ticked ? kTrue : kFalse;
+                         centre->setEnabled(ticked);
+                     });
+    QObject::connect(choice.Centre, &QCheckBox::toggled, &window,
+                     [&run](bool ticked) { run.CentrePage = ticked ? kTrue : kFalse; });
     choice.Cancel = NewButton(u"CmdCancel"_s, u"&Cancel"_s, &window);
     for (QWidget* control :
          {static_cast<QWidget*>(choice.Include), static_cast<QWidget*>(choice.Exclude),
-          static_cast<QWidget*>(choice.WebServer), static_cast<QWidget*>(choice.Cancel)}) {
+          static_cast<QWidget*>(choice.WebServer), static_cast<QWidget*>(choice.Modern),
+          static_cast<QWidget*>(choice.Centre), static_cast<QWidget*>(choice.Cancel)}) {
         layout.addWidget(control);
     }
     return choice;
