@@ -125,12 +125,15 @@ void RenderedBoxes::Box::Draw(QPainter& painter, QPoint origin, const QRect& cli
 
 void RenderedBoxes::Box::MakePicture()
 {
-    Picture = QImage();
     if (qint64{ScreenSize.width()} * ScreenSize.height() > kLargestKeptPixels ||
         ScreenSize.isEmpty()) {
+        Picture = QImage();
         return;
     }
-    Picture = QImage(ScreenSize, QImage::Format_ARGB32_Premultiplied);
+    // A box drawn again at its size draws over its old picture rather than a new one.
+    if (Picture.size() != ScreenSize) {
+        Picture = QImage(ScreenSize, QImage::Format_ARGB32_Premultiplied);
+    }
     Picture.fill(Qt::transparent);
     QPainter painter(&Picture);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -191,3 +191,27 @@ TEST(RichTextBoxHtml, TheStoryInTheBoxDivAsThePageWritesIt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RichTextBoxStyleSheet, LineHeightAndMarginsInPixelsOfTheBoxFont)
+{
+    TextItem item;
+    item.FontSize = 12;  // 16 px
+    item.LineSpacing = 150;
+    EXPECT_EQ(RichTextBoxStyleSheet(item),
+              u"div, p, ul, ol, li, h1, h2, h3, h4, h5, h6 {line-height: 24.00px; "
+              "-qt-line-height-type: fixed}\n"
+              "p, ul, ol {margin-top: 16.00px; margin-bottom: 16.00px}\n"
+              "h1 {margin-top: 21.44px; margin-bottom: 21.44px}\n"
+              "h2 {margin-top: 19.92px; margin-bottom: 19.92px}\n"
+              "h3 {margin-top: 18.72px; margin-bottom: 18.72px}\n"
+              "h4 {margin-top: 21.28px; margin-bottom: 21.28px}\n"
+              "h5 {margin-top: 22.18px; margin-bottom: 22.18px}\n"
+              "h6 {margin-top: 24.98px; margin-bottom: 24.98px}\n"_s);
+
+    item.LineSpacing = 0;  // a value browsers ignore: the font's own line height
+    EXPECT_FALSE(RichTextBoxStyleSheet(item).contains(u"line-height"_s));
+}
+
+}  // namespace
