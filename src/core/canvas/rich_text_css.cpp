@@ -43,7 +43,8 @@ QString TextAlignValue(std::int16_t textAlign)
 
 QString ClassRule(const TextItem& item)
 {
-    QString rule = u"."_s + item.Name + u" {font-family: "_s + FontStackFor(item.FontFace).toString();
+    QString rule =
+        u"."_s + item.Name + u" {font-family: "_s + FontStackFor(item.FontFace).toString();
     if (item.FontSize != 1) {
         rule += u"; font-size: "_s + QString::number(item.FontSize) + u"pt"_s;
     }

@@ -166,15 +166,14 @@ RenderedBoxes::Box& RenderedBoxes::BoxFor(int slot, const RenderedBoxInput& inpu
         box->LayOut(item, *input.StyleSheet, geometry.ContentWidth);
     }
     if (geometry.AutoHeight) {
-        geometry.ContentHeight =
-            box->Story ? int(std::ceil(box->Story->size().height())) : 0;
+        geometry.ContentHeight = box->Story ? int(std::ceil(box->Story->size().height())) : 0;
     }
     if (!box->Drawn || box->Geometry != geometry || box->TwipsPerPixel != tpp) {
         const double scale = tpp / kTwipsPerScreenPixel;
         box->Geometry = geometry;
         box->TwipsPerPixel = tpp;
-        box->ScreenSize = QSize(OnScreen(geometry.OuterWidth(), scale),
-                                OnScreen(geometry.OuterHeight(), scale));
+        box->ScreenSize =
+            QSize(OnScreen(geometry.OuterWidth(), scale), OnScreen(geometry.OuterHeight(), scale));
         const BoxSides& b = geometry.Border;
         box->ScreenBorder = {SideOnScreen(b.Top, scale), SideOnScreen(b.Left, scale),
                              SideOnScreen(b.Right, scale), SideOnScreen(b.Bottom, scale)};

@@ -44,8 +44,8 @@ Qt::Alignment AlignmentFor(std::int16_t textAlign)
 
 QFont BoxFont(const TextItem& item)
 {
-    QFont font = WebFont(item.FontFace, BoxFontPoints(item), item.Bold == kTrue,
-                         item.Italic == kTrue);
+    QFont font =
+        WebFont(item.FontFace, BoxFontPoints(item), item.Bold == kTrue, item.Italic == kTrue);
     const double spacing = BoxLetterSpacingPixels(item);
     if (spacing != 0) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
@@ -92,8 +92,8 @@ void TuneFragments(QTextDocument& document, const QTextBlock& block)
             continue;  // the heading's own size, which Qt gives as browsers do
         }
         if (BrowserCharFormat(format)) {
-            changes.push_back({fragment.position(), fragment.position() + fragment.length(),
-                               format});
+            changes.push_back(
+                {fragment.position(), fragment.position() + fragment.length(), format});
         }
     }
     for (const Change& change : changes) {
@@ -111,9 +111,8 @@ bool HasFormatsToTune(const QTextDocument& document)
 {
     const QList<QTextFormat> formats = document.allFormats();
     return std::any_of(formats.cbegin(), formats.cend(), [](const QTextFormat& format) {
-        return format.isCharFormat() &&
-               (format.hasProperty(QTextFormat::FontSizeAdjustment) ||
-                format.hasProperty(QTextFormat::FontLetterSpacing));
+        return format.isCharFormat() && (format.hasProperty(QTextFormat::FontSizeAdjustment) ||
+                                         format.hasProperty(QTextFormat::FontLetterSpacing));
     });
 }
 
