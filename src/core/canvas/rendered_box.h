@@ -24,20 +24,27 @@ enum class BorderLine : std::uint8_t { None, Solid, Dashed, Dotted, Double };
 BorderLine BorderLineFor(QStringView borderStyle);
 
 struct RenderedGeometry {
-    BoxSides Border;   // as drawn: all 0 when the box has no border or its style draws none
+    BoxSides Border;  // as drawn: all 0 when the box has no border or its style draws none
     BoxSides Padding;
     int ContentWidth = 0;   // the CSS width and height of the box
     int ContentHeight = 0;  // with automatic height, the height the text needs instead
     bool AutoHeight = false;
-    int OuterWidth() const { return Border.Left + Padding.Left + ContentWidth + Padding.Right + Border.Right; }
-    int OuterHeight() const { return Border.Top + Padding.Top + ContentHeight + Padding.Bottom + Border.Bottom; }
+    int OuterWidth() const
+    {
+        return Border.Left + Padding.Left + ContentWidth + Padding.Right + Border.Right;
+    }
+    int OuterHeight() const
+    {
+        return Border.Top + Padding.Top + ContentHeight + Padding.Bottom + Border.Bottom;
+    }
     friend bool operator==(const RenderedGeometry&, const RenderedGeometry&) = default;
 };
 
 // The box of `item` laid out `width` by `height` page pixels on the canvas. The content size
 // follows the style sheet: in standards mode padding and border are taken off the laid-out
 // size (never below 0), in IE5 compatibility the content keeps it and the box grows by them.
-RenderedGeometry RenderedGeometryOf(const TextItem& item, int width, int height, bool standardsMode);
+RenderedGeometry RenderedGeometryOf(const TextItem& item, int width, int height,
+                                    bool standardsMode);
 
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 

@@ -1,5 +1,6 @@
 #include "canvas/rich_text_css.h"
 
+#include "canvas/rendered_box.h"
 #include "generate/style_sheet.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,7 +43,8 @@ QString TextAlignValue(std::int16_t textAlign)
 
 QString ClassRule(const TextItem& item)
 {
-    QString rule = u"."_s + item.Name + u" {font-family: "_s + FontStackFor(item.FontFace).toString();
+    QString rule =
+        u"."_s + item.Name + u" {font-family: "_s + FontStackFor(item.FontFace).toString();
     if (item.FontSize != 1) {
         rule += u"; font-size: "_s + QString::number(item.FontSize) + u"pt"_s;
     }
@@ -79,6 +81,25 @@ QString RichTextStyleSheet(const PageDocument& doc)
         if (item.Kind == 1 && item.Placed) {
             sheet += ClassRule(item);
         }
+    }
+    return sheet;
+}
+
+QString RichTextBoxStyleSheet(const TextItem& item)
+{
+    const auto px = [](double pixels) { return QString::number(pixels, 'f', 2) + u"px"_s; };
+    const auto margins = [&](double pixels) {
+        return u" {margin-top: "_s + px(pixels) + u"; margin-bottom: "_s + px(pixels) + u"}\n"_s;
+    };
+    QString sheet;
+    if (const double lineHeight = BoxLineHeightPixels(item); lineHeight > 0) {
+        sheet += u"div, p, ul, ol, li, h1, h2, h3, h4, h5, h6 {line-height: "_s + px(lineHeight) +
+                 u"; -qt-line-height-type: fixed}\n"_s;
+    }
+    const double em = BoxFontPoints(item) * kPixelsPerPoint;
+    sheet += u"p, ul, ol"_s + margins(em);
+    for (int level = 1; level <= 6; ++level) {
+        sheet += u"h"_s + QString::number(level) + margins(HeadingMarginEm(level) * em);
     }
     return sheet;
 }

@@ -14,6 +14,11 @@ namespace vellumo {
 // out: the canvas draws a box's border, padding and back itself.
 QString RichTextStyleSheet(const PageDocument& doc);
 
+// The rules a browser applies inside the box, in pixels of the box's font: every block takes
+// the box's line height (a browser's line-height is inherited as a length), paragraphs and
+// lists one em above and below, headings the margins of their size.
+QString RichTextBoxStyleSheet(const TextItem& item);
+
 // The story of a text box inside the div the page generator writes around it.
 QString RichTextBoxHtml(const TextItem& item);
 

@@ -65,11 +65,11 @@ void PaintDouble(QPainter& painter, const QRect& outer, const BoxSides& w, const
     const QRect inner = outer.adjusted(w.Left - outerLine.Left, w.Top - outerLine.Top,
                                        outerLine.Right - w.Right, outerLine.Bottom - w.Bottom);
     const auto innerOf = [](int width, int outerWidth) { return width >= 3 ? outerWidth : 0; };
-    PaintSolid(painter,
-               BandsOf(inner, {innerOf(w.Top, outerLine.Top), innerOf(w.Left, outerLine.Left),
-                               innerOf(w.Right, outerLine.Right),
-                               innerOf(w.Bottom, outerLine.Bottom)}),
-               colour);
+    PaintSolid(
+        painter,
+        BandsOf(inner, {innerOf(w.Top, outerLine.Top), innerOf(w.Left, outerLine.Left),
+                        innerOf(w.Right, outerLine.Right), innerOf(w.Bottom, outerLine.Bottom)}),
+        colour);
 }
 
 }  // namespace

@@ -40,8 +40,7 @@ class CanvasPainter {
     void PaintItem(QPainter& painter, const CanvasModel& model, ItemId id, const QRegion& region,
                    const QRect& bounds);
     // Returns whether the rendered view drew the item (or leaves it out).
-    bool PaintRendered(QPainter& painter, const CanvasModel& model, ItemId id,
-                       const QRect& bounds);
+    bool PaintRendered(QPainter& painter, const CanvasModel& model, ItemId id, const QRect& bounds);
 
     PictureCache& pictures_;
     LabelPainter labels_;

@@ -125,12 +125,15 @@ void RenderedBoxes::Box::Draw(QPainter& painter, QPoint origin, const QRect& cli
 
 void RenderedBoxes::Box::MakePicture()
 {
-    Picture = QImage();
     if (qint64{ScreenSize.width()} * ScreenSize.height() > kLargestKeptPixels ||
         ScreenSize.isEmpty()) {
+        Picture = QImage();
         return;
     }
-    Picture = QImage(ScreenSize, QImage::Format_ARGB32_Premultiplied);
+    // A box drawn again at its size draws over its old picture rather than a new one.
+    if (Picture.size() != ScreenSize) {
+        Picture = QImage(ScreenSize, QImage::Format_ARGB32_Premultiplied);
+    }
     Picture.fill(Qt::transparent);
     QPainter painter(&Picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -163,15 +166,14 @@ RenderedBoxes::Box& RenderedBoxes::BoxFor(int slot, const RenderedBoxInput& inpu
         box->LayOut(item, *input.StyleSheet, geometry.ContentWidth);
     }
     if (geometry.AutoHeight) {
-        geometry.ContentHeight =
-            box->Story ? int(std::ceil(box->Story->size().height())) : 0;
+        geometry.ContentHeight = box->Story ? int(std::ceil(box->Story->size().height())) : 0;
     }
     if (!box->Drawn || box->Geometry != geometry || box->TwipsPerPixel != tpp) {
         const double scale = tpp / kTwipsPerScreenPixel;
         box->Geometry = geometry;
         box->TwipsPerPixel = tpp;
-        box->ScreenSize = QSize(OnScreen(geometry.OuterWidth(), scale),
-                                OnScreen(geometry.OuterHeight(), scale));
+        box->ScreenSize =
+            QSize(OnScreen(geometry.OuterWidth(), scale), OnScreen(geometry.OuterHeight(), scale));
         const BoxSides& b = geometry.Border;
         box->ScreenBorder = {SideOnScreen(b.Top, scale), SideOnScreen(b.Left, scale),
                              SideOnScreen(b.Right, scale), SideOnScreen(b.Bottom, scale)};

@@ -10,13 +10,11 @@
 #include <QTextCursor>
 #include <QTextList>
 
+#include <algorithm>
 #include <vector>
 
 namespace vellumo {
 namespace {
-
-// Qt's own margin of paragraphs and lists, which browsers make one em.
-constexpr double kQtParagraphMargin = 12;
 
 // Points become pixels at 96 to the inch, as in a browser, whatever the screen says.
 QPaintDevice& CssPixelDevice()
@@ -46,8 +44,8 @@ Qt::Alignment AlignmentFor(std::int16_t textAlign)
 
 QFont BoxFont(const TextItem& item)
 {
-    QFont font = WebFont(item.FontFace, BoxFontPoints(item), item.Bold == kTrue,
-                         item.Italic == kTrue);
+    QFont font =
+        WebFont(item.FontFace, BoxFontPoints(item), item.Bold == kTrue, item.Italic == kTrue);
     const double spacing = BoxLetterSpacingPixels(item);
     if (spacing != 0) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
@@ -94,8 +92,8 @@ void TuneFragments(QTextDocument& document, const QTextBlock& block)
             continue;  // the heading's own size, which Qt gives as browsers do
         }
         if (BrowserCharFormat(format)) {
-            changes.push_back({fragment.position(), fragment.position() + fragment.length(),
-                               format});
+            changes.push_back(
+                {fragment.position(), fragment.position() + fragment.length(), format});
         }
     }
     for (const Change& change : changes) {
@@ -106,38 +104,40 @@ void TuneFragments(QTextDocument& document, const QTextBlock& block)
     }
 }
 
-double BrowserMargin(double qtMargin, double em)
+// Whether any text of the document has a format a browser shows otherwise (see
+// BrowserCharFormat). A document has few distinct formats, so this spares most stories the walk
+// through every piece of their text.
+bool HasFormatsToTune(const QTextDocument& document)
 {
-    return qtMargin == kQtParagraphMargin ? em : qtMargin;
+    const QList<QTextFormat> formats = document.allFormats();
+    return std::any_of(formats.cbegin(), formats.cend(), [](const QTextFormat& format) {
+        return format.isCharFormat() && (format.hasProperty(QTextFormat::FontSizeAdjustment) ||
+                                         format.hasProperty(QTextFormat::FontLetterSpacing));
+    });
 }
 
-// Every line of the box takes the box's line height, as the computed line-height of a browser
-// is inherited by everything inside the box; paragraphs, lists and headings get a browser's
-// margins.
-void TuneBlock(QTextDocument& document, const QTextBlock& block, const TextItem& item)
+// The box's line height reaches blocks the style sheet names; the text that follows a list in
+// the same box forms a block without a name, which gets it here.
+void TuneBlocks(QTextDocument& document, const TextItem& item)
 {
-    QTextBlockFormat format = block.blockFormat();
-    const double em = BoxFontPoints(item) * kPixelsPerPoint;
     const double lineHeight = BoxLineHeightPixels(item);
-    if (lineHeight > 0) {
-        format.setLineHeight(lineHeight, QTextBlockFormat::FixedHeight);
+    const bool tuneText = HasFormatsToTune(document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (lineHeight > 0 && format.lineHeightType() != QTextBlockFormat::FixedHeight) {
+            format.setLineHeight(lineHeight, QTextBlockFormat::FixedHeight);
+            QTextCursor(block).setBlockFormat(format);
+        }
+        if (tuneText) {
+            TuneFragments(document, block);
+        }
     }
-    if (const int level = format.headingLevel(); level > 0) {
-        format.setTopMargin(HeadingMarginEm(level) * em);
-        format.setBottomMargin(HeadingMarginEm(level) * em);
-    } else {
-        format.setTopMargin(BrowserMargin(format.topMargin(), em));
-        format.setBottomMargin(BrowserMargin(format.bottomMargin(), em));
-    }
-    QTextCursor(block).setBlockFormat(format);
-    TuneFragments(document, block);
 }
 
 }  // namespace
 
 StoryDocument::StoryDocument()
 {
-    documentLayout()->setPaintDevice(&CssPixelDevice());
     setDocumentMargin(0);
     setUndoRedoEnabled(false);
 }
@@ -160,11 +160,11 @@ std::unique_ptr<StoryDocument> LayOutStory(const TextItem& item, const QString& 
     QTextOption option(AlignmentFor(item.TextAlign));
     option.setWrapMode(QTextOption::WordWrap);
     document->setDefaultTextOption(option);
-    document->setDefaultStyleSheet(styleSheet);
+    document->setDefaultStyleSheet(styleSheet + RichTextBoxStyleSheet(item));
     document->setHtml(RichTextBoxHtml(item));
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        TuneBlock(*document, block, item);
-    }
+    // Tuned before the document has a layout, so that it is laid out once, at the end.
+    TuneBlocks(*document, item);
+    document->documentLayout()->setPaintDevice(&CssPixelDevice());
     document->setTextWidth(width);
     return document;
 }

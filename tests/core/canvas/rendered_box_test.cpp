@@ -56,24 +56,77 @@ TEST(RenderedGeometry, BorderPaddingAndContentAsTheBrowserLaysThemOut)
     // Every box is laid out 200 by 100 pixels on the canvas.
     const GeometryCase cases[] = {
         {"standards mode takes padding and border off the size",
-         BoxWithEqualSides(5, 3, u"dashed"_s), true, {3, 3, 3, 3}, {5, 5, 5, 5}, 184, 84, 200,
+         BoxWithEqualSides(5, 3, u"dashed"_s),
+         true,
+         {3, 3, 3, 3},
+         {5, 5, 5, 5},
+         184,
+         84,
+         200,
          100},
         {"IE5 compatibility keeps the size and the box grows by them",
-         BoxWithEqualSides(5, 3, u"dashed"_s), false, {3, 3, 3, 3}, {5, 5, 5, 5}, 200, 100, 216,
+         BoxWithEqualSides(5, 3, u"dashed"_s),
+         false,
+         {3, 3, 3, 3},
+         {5, 5, 5, 5},
+         200,
+         100,
+         216,
          116},
         {"a border style that draws nothing still counts in the style sheet's size",
-         BoxWithEqualSides(0, 4, u"none"_s), true, {}, {}, 192, 92, 192, 92},
-        {"an unknown style draws no border", BoxWithEqualSides(0, 4, u"wavy"_s), false, {}, {},
-         200, 100, 200, 100},
+         BoxWithEqualSides(0, 4, u"none"_s),
+         true,
+         {},
+         {},
+         192,
+         92,
+         192,
+         92},
+        {"an unknown style draws no border",
+         BoxWithEqualSides(0, 4, u"wavy"_s),
+         false,
+         {},
+         {},
+         200,
+         100,
+         200,
+         100},
         {"per-side widths, a side of 0 included",
-         BoxWithSides({1, 2, 3, 4}, {0, 3, 0, 1}), true, {0, 3, 0, 1}, {1, 2, 3, 4}, 192, 94, 200,
+         BoxWithSides({1, 2, 3, 4}, {0, 3, 0, 1}),
+         true,
+         {0, 3, 0, 1},
+         {1, 2, 3, 4},
+         192,
+         94,
+         200,
          100},
         {"sides summing to less than 1 draw nothing",
-         BoxWithSides({0, 0, 0, 0}, {2, -2, 0, 0}), true, {}, {}, 202, 98, 202, 98},
+         BoxWithSides({0, 0, 0, 0}, {2, -2, 0, 0}),
+         true,
+         {},
+         {},
+         202,
+         98,
+         202,
+         98},
         {"a negative width is dropped as the browser drops it",
-         BoxWithSides({0, 0, 0, 0}, {3, -1, 0, 0}), false, {3, 0, 0, 0}, {}, 200, 100, 200, 103},
-        {"sizes never go below 0", BoxWithEqualSides(80, 30, u"solid"_s), true,
-         {30, 30, 30, 30}, {80, 80, 80, 80}, 0, 0, 220, 220},
+         BoxWithSides({0, 0, 0, 0}, {3, -1, 0, 0}),
+         false,
+         {3, 0, 0, 0},
+         {},
+         200,
+         100,
+         200,
+         103},
+        {"sizes never go below 0",
+         BoxWithEqualSides(80, 30, u"solid"_s),
+         true,
+         {30, 30, 30, 30},
+         {80, 80, 80, 80},
+         0,
+         0,
+         220,
+         220},
     };
     for (const GeometryCase& c : cases) {
         const RenderedGeometry g = RenderedGeometryOf(c.Item, 200, 100, c.Standards);
@@ -188,6 +241,30 @@ TEST(RichTextBoxHtml, TheStoryInTheBoxDivAsThePageWritesIt)
     item.Content = u"Crumb &amp; Co. <b>fresh</b>"_s;
     EXPECT_EQ(RichTextBoxHtml(item),
               u"<div class=\"intro\">\r\nCrumb &amp; Co. <b>fresh</b></div>"_s);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RichTextBoxStyleSheet, LineHeightAndMarginsInPixelsOfTheBoxFont)
+{
+    TextItem item;
+    item.FontSize = 12;  // 16 px
+    item.LineSpacing = 150;
+    EXPECT_EQ(RichTextBoxStyleSheet(item),
+              u"div, p, ul, ol, li, h1, h2, h3, h4, h5, h6 {line-height: 24.00px; "
+              "-qt-line-height-type: fixed}\n"
+              "p, ul, ol {margin-top: 16.00px; margin-bottom: 16.00px}\n"
+              "h1 {margin-top: 21.44px; margin-bottom: 21.44px}\n"
+              "h2 {margin-top: 19.92px; margin-bottom: 19.92px}\n"
+              "h3 {margin-top: 18.72px; margin-bottom: 18.72px}\n"
+              "h4 {margin-top: 21.28px; margin-bottom: 21.28px}\n"
+              "h5 {margin-top: 22.18px; margin-bottom: 22.18px}\n"
+              "h6 {margin-top: 24.98px; margin-bottom: 24.98px}\n"_s);
+
+    item.LineSpacing = 0;  // a value browsers ignore: the font's own line height
+    EXPECT_FALSE(RichTextBoxStyleSheet(item).contains(u"line-height"_s));
 }
 
 }  // namespace

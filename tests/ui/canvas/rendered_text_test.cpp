@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vellumo;
@@ -183,6 +184,23 @@ class RenderedTextTest : public QObject {
 
         QVERIFY(page.Shown(false).pixelColor(50, 50) != QColor(255, 0, 0));
         QCOMPARE(page.Shown(true).pixelColor(50, 50), QColor(255, 0, 0));
+    }
+
+    // A picture or style sheet a story names is never read: the box shows nothing of it.
+    void storyReadsNoFiles()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(u"red.png"_s);
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(QColor(255, 0, 0));
+        QVERIFY(picture.save(file));
+        const QString url = QUrl::fromLocalFile(file).toString();
+        TestPage page;
+        page.AddTextBox(0, 20, 20,
+                        u"<img src=\""_s + url + u"\" width=40 height=40>"
+                            "<span style=\"background-image: url("_s + url + u")\">MM</span>"_s);
+        QVERIFY(!Shows(page.Shown(true), QRect(20, 20, 200, 60), QColor(255, 0, 0)));
     }
 
     // A box is drawn again when its story or the page's link colours change, with nothing
