@@ -165,9 +165,10 @@ bool StartProgram(AppContext& app, bool firstInstance, const QString& commandLin
         return !closed();
     }
     // Only the first instance keeps a recovery copy, and offers the one a crash left.
+    // The Page View first, so that the recovery question opens in front of it.
+    RestorePageView(app);
     window.Recovery().Start();
     OfferRecovery(app);
-    RestorePageView(app);
     return !closed();
 }
 

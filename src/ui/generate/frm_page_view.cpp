@@ -92,7 +92,9 @@ QByteArray ShownState(const AppContext& app, const QByteArray& page)
 FrmPageView::FrmPageView(AppContext& app) : ToolWindow(app, u"FrmPageView"_s, MenuLock::None)
 {
     setWindowTitle(u"Page View"_s);
-    fitWidth_ = new QCheckBox(u"&Fit width"_s, this);
+    // Every letter of "Fit width" is a mnemonic of the menu bar, which the window's own
+    // mnemonics would take while it has the keys.
+    fitWidth_ = new QCheckBox(u"Fit t&o width"_s, this);
     fitWidth_->setObjectName(u"ChkFitWidth"_s);
     problem_ = new QLabel(this);
     problem_->setObjectName(u"LblProblem"_s);

@@ -7,11 +7,16 @@
 #include "app/page_undo.h"
 #include "app/recovery_keeper.h"
 #include "canvas/page_view.h"
+#include "common/tool_windows.h"
+#include "generate/frm_page_view.h"
+#include "generate/page_view_settings.h"
 #include "model/page_rules.h"
 #include "project/recovery_file.h"
 
 #include <QEventLoop>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -211,6 +216,24 @@ class AppRecoveryTest : public QObject {
         QVERIFY(!FindRecoveryCopy(program.DataFolder()));
         QCOMPARE(QDir(program.DataFolder()).entryList({u"recovery-rejected-*.vel4"_s}).size(), 1);
         QVERIFY(!program.SaveOn());
+    }
+
+    // A Page View left open at the last exit opens again at the start, under the question
+    // about the copy: the question must be seen to be answered.
+    void theQuestionOpensInFrontOfThePageView()
+    {
+        struct PageViewOpenAtExit {
+            PageViewOpenAtExit() { WritePageViewSettings({true, false, {}}); }
+            ~PageViewOpenAtExit() { WritePageViewSettings({}); }
+        } pageViewOpen;
+        TestProgram program({}, false);
+        LeaveCopy(program.DataFolder(), {});
+        QVERIFY(program.Start());
+        QVERIFY(FindToolWindow<FrmPageView>(program.App()) != nullptr);
+        const QMdiSubWindow* front =
+            program.Window().MdiArea().subWindowList(QMdiArea::StackingOrder).last();
+        QCOMPARE(front->widget()->objectName(), u"FrmRecover"_s);
+        program.Press(u"FrmRecover"_s, u"CmdNo"_s);
     }
 
     // Until the person answers, the copy found at start-up stays as it was: clicks and keys on

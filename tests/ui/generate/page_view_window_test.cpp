@@ -201,6 +201,8 @@ void PageViewWindowTest::f10ShowsTheWholePageAsTheBrowserDoes()
     QTest::keyClick(page.t.window.get(), Qt::Key_F10);
     QVERIFY(page.Window() != nullptr);
     QCOMPARE(page.Window()->windowTitle(), u"Page View"_s);
+    // A mnemonic that no menu of the menu bar has, so that Alt+F stays File's in the window.
+    QCOMPARE(page.Window()->findChild<QCheckBox*>(u"ChkFitWidth"_s)->text(), u"Fit t&o width"_s);
     QWidget& view = page.View();
     for (const QString& box : {u"shop 60 40 200 100"_s, u"hours 400 300 150 80"_s,
                                u"loaf 100 500 40 30"_s}) {
