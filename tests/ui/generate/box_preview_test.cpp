@@ -2,6 +2,7 @@
 // rectangle read back from the page), the caption and window layout, following a drag of
 // another box, a text class, closing, and a preview page that may not read local files.
 #include "../model/test_app.h"
+#include "engine_page_answers.h"
 
 #include "canvas/page_rebuild.h"
 #include "canvas/page_view.h"
@@ -35,45 +36,6 @@ using namespace vellumo;
 using namespace vellumo::testing;
 
 namespace {
-
-// Generous: the first page starts the engine, which is slow on a loaded machine.
-constexpr int kPageTimeoutMs = 30000;
-
-// What the script gives, or an invalid value when the page does not answer.
-QVariant Evaluate(QWidget& view, const QString& script)
-{
-    auto answer = std::make_shared<std::optional<QVariant>>();
-    RunBrowserScript(view, script, [answer](const QVariant& value) { *answer = value; });
-    (void)QTest::qWaitFor([&] { return answer->has_value(); }, kPageTimeoutMs);
-    return answer->value_or(QVariant());
-}
-
-// Asks until the page answers `script` with `expected` and gives the last answer: the page the
-// preview loaded last may still be on its way. Only a failing test waits out the timeout.
-QString AnswerOnceShown(QWidget& view, const QString& script, const QString& expected)
-{
-    QString answer;
-    (void)QTest::qWaitFor(
-        [&] {
-            answer = Evaluate(view, script).toString();
-            return answer == expected;
-        },
-        kPageTimeoutMs);
-    return answer;
-}
-
-// "class left top width height" of the box whose class begins `expected`, once the page shows
-// it so (or the last answer).
-QString ShownBox(QWidget& view, const QString& expected)
-{
-    return AnswerOnceShown(
-        view,
-        u"(function(){var e=document.querySelector('div.%1');if(!e)return '';"
-        u"var r=e.getBoundingClientRect();"
-        u"return [e.className,r.left,r.top,r.width,r.height].join(' ');})()"_s.arg(
-            expected.section(u' ', 0, 0)),
-        expected);
-}
 
 // Within what JPEG compression changes in a plain colour.
 bool IsNear(const QColor& a, const QColor& b)

@@ -2,6 +2,7 @@
 // the canvas, every change shows at once, a click on a box there selects it on the canvas, and
 // the window is where it was left at the next start.
 #include "../model/test_app.h"
+#include "engine_page_answers.h"
 
 #include "app/page_undo.h"
 #include "canvas/page_rebuild.h"
@@ -29,42 +30,6 @@ using namespace vellumo;
 using namespace vellumo::testing;
 
 namespace {
-
-// Generous: the first page starts the engine, which is slow on a loaded machine.
-constexpr int kPageTimeoutMs = 30000;
-
-QVariant Evaluate(QWidget& view, const QString& script)
-{
-    auto answer = std::make_shared<std::optional<QVariant>>();
-    RunBrowserScript(view, script, [answer](const QVariant& value) { *answer = value; });
-    (void)QTest::qWaitFor([&] { return answer->has_value(); }, kPageTimeoutMs);
-    return answer->value_or(QVariant());
-}
-
-// Asks until the page answers `script` with `expected`; gives the last answer.
-QString AnswerOnceShown(QWidget& view, const QString& script, const QString& expected)
-{
-    QString answer;
-    (void)QTest::qWaitFor(
-        [&] {
-            answer = Evaluate(view, script).toString();
-            return answer == expected;
-        },
-        kPageTimeoutMs);
-    return answer;
-}
-
-// "class left top width height" of the box whose class begins `expected`.
-QString ShownBox(QWidget& view, const QString& expected)
-{
-    return AnswerOnceShown(
-        view,
-        u"(function(){var e=document.querySelector('div.%1');if(!e)return '';"
-        u"var r=e.getBoundingClientRect();"
-        u"return [e.className,r.left+scrollX,r.top+scrollY,r.width,r.height].join(' ');})()"_s
-            .arg(expected.section(u' ', 0, 0)),
-        expected);
-}
 
 // Lets the program handle the input and then wait in an event loop that blocks, as in the
 // running program: the moment a user action ends and the page is shown again.
