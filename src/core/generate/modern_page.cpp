@@ -126,22 +126,9 @@ void AppendBoxes(TextBuilder& out, const PageDocument& doc, const RunState& run,
     }
 }
 
-qsizetype EstimatedSize(const PageDocument& doc, const RunState& run)
-{
-    qsizetype size = 8192 + doc.PageTitle.size() + run.StyleSheetText.size();
-    for (int i = 0; i < kSlotCount; ++i) {
-        const TextItem& text = doc.TextItems[i];
-        const ImageItem& image = doc.ImageItems[i];
-        if (text.Placed) {
-            size += 32 + text.Name.size() + text.Content.size();
-        }
-        if (image.Placed) {
-            size += 128 + image.Name.size() + image.Link.size() + image.AltTag.size() +
-                    image.ImageUrl.size() + doc.WebImagePath.size() + image.WebFileName.size();
-        }
-    }
-    return size;
-}
+
+// Room for the wide, scaled and one-column rules of the layout.
+constexpr qsizetype kLayoutRulesRoom = 8192;
 
 }  // namespace
 
@@ -182,7 +169,8 @@ QString HtmlText(const QString& text)
 
 QString BuildModernPageHtml(const PageDocument& doc, const RunState& run, HtmlPurpose purpose)
 {
-    TextBuilder out(EstimatedSize(doc, run));
+    // The layout rules of the modern page come on top of what both forms hold.
+    TextBuilder out(EstimatedPageSize(doc, run) + kLayoutRulesRoom);
     AppendHead(out, doc, run, purpose);
     AppendBoxes(out, doc, run, purpose);
     out.Add(u"</div>\r\n</body>\r\n</html>\r\n");

@@ -129,8 +129,9 @@ void AppendBoxPreviewBody(TextBuilder& out, const PageDocument& doc, const RunSt
     }
 }
 
-// Room for the whole page, so the text is built without reallocating.
-qsizetype EstimatedSize(const PageDocument& doc, const RunState& run)
+}  // namespace
+
+qsizetype EstimatedPageSize(const PageDocument& doc, const RunState& run)
 {
     qsizetype size = 512 + doc.PageTitle.size() + run.StyleSheetText.size();
     for (int i = 0; i < kSlotCount; ++i) {
@@ -147,8 +148,6 @@ qsizetype EstimatedSize(const PageDocument& doc, const RunState& run)
     return size;
 }
 
-}  // namespace
-
 QString SavedImageSource(const PageDocument& doc, const RunState& run, const ImageItem& image)
 {
     const ImageSource source = SourceFor(doc, run, image, HtmlPurpose::Save);
@@ -157,7 +156,7 @@ QString SavedImageSource(const PageDocument& doc, const RunState& run, const Ima
 
 QString BuildPageHtml(const PageDocument& doc, const RunState& run, HtmlPurpose purpose)
 {
-    TextBuilder out(EstimatedSize(doc, run));
+    TextBuilder out(EstimatedPageSize(doc, run));
     AppendHead(out, doc, run);
     if (run.BoxPreviewMode == kTrue) {
         AppendBoxPreviewBody(out, doc, run);

@@ -19,6 +19,10 @@ enum class HtmlPurpose { Preview, Save };
 // Titles, names, content, links and alt texts are copied unchanged.
 QString BuildPageHtml(const PageDocument& doc, const RunState& run, HtmlPurpose purpose);
 
+// Room for a whole page of either form (the boxes' stories, names and addresses, the embedded
+// style sheet), so that its text is built without reallocating.
+qsizetype EstimatedPageSize(const PageDocument& doc, const RunState& run);
+
 // The src of an image in a saved page, as BuildPageHtml writes it: WebImagePath followed by
 // WebFileName with run.UseWebImagePath -1, the local ImageUrl otherwise.
 QString SavedImageSource(const PageDocument& doc, const RunState& run, const ImageItem& image);

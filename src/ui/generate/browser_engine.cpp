@@ -121,6 +121,19 @@ EngineModule& LoadedModule()
     return module;
 }
 
+// Runs `script` through the module's runner for one script world; without an engine the
+// answer is an invalid value.
+void RunScriptIn(RunScriptFunction EngineModule::*runner, QWidget& view, const QString& script,
+                 const std::function<void(const QVariant&)>& done)
+{
+    const EngineModule& module = LoadedModule();
+    if (module.NewView == nullptr) {
+        done(QVariant());
+        return;
+    }
+    (module.*runner)(&view, &script, &done);
+}
+
 }  // namespace
 
 QWidget* NewBrowserView(QWidget* parent, QObject& profileOwner)
@@ -140,23 +153,13 @@ void ShowLocalPage(QWidget& view, const QString& path)
 void RunBrowserScript(QWidget& view, const QString& script,
                       const std::function<void(const QVariant&)>& done)
 {
-    const EngineModule& module = LoadedModule();
-    if (module.NewView == nullptr) {
-        done(QVariant());
-        return;
-    }
-    module.RunScript(&view, &script, &done);
+    RunScriptIn(&EngineModule::RunScript, view, script, done);
 }
 
 void RunIsolatedBrowserScript(QWidget& view, const QString& script,
                               const std::function<void(const QVariant&)>& done)
 {
-    const EngineModule& module = LoadedModule();
-    if (module.NewView == nullptr) {
-        done(QVariant());
-        return;
-    }
-    module.RunIsolatedScript(&view, &script, &done);
+    RunScriptIn(&EngineModule::RunIsolatedScript, view, script, done);
 }
 
 void ReloadLocalPage(QWidget& view)
